@@ -1,0 +1,84 @@
+// The window layer's context: the cell model, the back end, the cursor, the last key and the
+// defaults that windows take when they are created.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "backend.hpp"
+#include "cell.hpp"
+#include "keys.hpp"
+
+namespace screen {
+
+enum class Border { None, Single, Double };
+enum class OpenStyle { Plain, Exploding };
+enum class StartShape { TopLeft, MiddleColumn, CentrePoint };
+
+// A drop shadow: shadeChar 0 recolours the cells beneath, any other character overwrites them.
+struct Shadow {
+    bool enabled = false;
+    std::uint8_t shadeChar = 0;
+    int colour = 9;
+};
+
+struct WindowDefaults {
+    Shadow shadow;
+    OpenStyle style = OpenStyle::Plain;
+    StartShape shape = StartShape::TopLeft;
+};
+
+class Screen {
+public:
+    explicit Screen(Backend& backend);
+
+    CellBuffer& cells() { return cells_; }
+    const CellBuffer& cells() const { return cells_; }
+    Backend& backend() { return backend_; }
+
+    // Copy the model to the terminal.
+    void flush();
+    // Flush, then wait for one key; the code also stays available as lastKey().
+    KeyCode readKey();
+    KeyCode lastKey() const { return lastKey_; }
+    void discardPendingKeys() { backend_.discardPendingKeys(); }
+
+    std::uint8_t attribute(int logicalColour) const;
+    bool monochrome() const { return backend_.monochrome(); }
+
+    // Put a text into the model at a screen position in an attribute, clipped to the screen.
+    void put(int row, int col, std::string_view text, std::uint8_t attr);
+    void put(int row, int col, std::uint8_t ch, std::uint8_t attr);
+
+    const CursorState& cursor() const { return cursor_; }
+    void setCursor(int row, int col) {
+        cursor_.row = row;
+        cursor_.col = col;
+    }
+    void showCursor() { cursor_.visible = true; }
+    void hideCursor() { cursor_.visible = false; }
+
+    // The exploding effect's program-wide step limit.
+    int stepLimit() const { return stepLimit_; }
+    void setStepLimit(int limit) { stepLimit_ = limit < 1 ? 1 : limit; }
+
+    const WindowDefaults& windowDefaults() const { return defaults_; }
+    void setWindowDefaults(const WindowDefaults& d) { defaults_ = d; }
+
+    // A 20 ms pause between steps of the exploding effect.
+    void pause(int ms);
+
+    // Run a child program on the real terminal: the back end lets go of the terminal around it.
+    void suspend() { backend_.suspend(); }
+    void resume();
+
+private:
+    Backend& backend_;
+    CellBuffer cells_;
+    CursorState cursor_;
+    KeyCode lastKey_ = 0;
+    int stepLimit_ = 20;
+    WindowDefaults defaults_;
+};
+
+}  // namespace screen
