@@ -1,0 +1,72 @@
+// An in-memory terminal for tests: scripted keys, a virtual clock, recorded frames and tones.
+#pragma once
+
+#include <deque>
+#include <initializer_list>
+#include <string_view>
+#include <vector>
+
+#include "backend.hpp"
+
+namespace screen {
+
+// Thrown by readKey when the script has no key left: it ends a scripted run.
+struct KeysExhausted {};
+
+struct RecordedTone {
+    ToneRequest request;
+    std::int64_t startMs = 0;
+    std::int64_t endMs = 0;
+};
+
+class HeadlessBackend : public Backend {
+public:
+    // Keys that the user types when the program next waits for a key.
+    void pushKeys(std::initializer_list<KeyCode> keys);
+    void pushText(std::string_view text);
+    // Keys already typed while the program was busy: discardPendingKeys drops them.
+    void typeAhead(std::initializer_list<KeyCode> keys);
+    void setMonochrome(bool on) { monochrome_ = on; }
+
+    void present(const CellBuffer& cells, const CursorState& cursor) override;
+    KeyCode readKey() override;
+    void discardPendingKeys() override;
+    void speakerOn(const ToneRequest& tone) override;
+    void speakerOff() override;
+    void bell() override { ++bells_; }
+    std::int64_t nowMs() override { return nowMs_; }
+    void sleepMs(int ms) override { nowMs_ += ms; }
+    bool monochrome() const override { return monochrome_; }
+    void suspend() override { ++suspends_; }
+    void resume() override {}
+
+    const CellBuffer& lastFrame() const { return frames_.back(); }
+    const CursorState& lastCursor() const { return cursor_; }
+    const std::vector<CellBuffer>& frames() const { return frames_; }
+    const std::vector<RecordedTone>& tones() const { return tones_; }
+    int bells() const { return bells_; }
+    int suspends() const { return suspends_; }
+    int keysLeft() const { return static_cast<int>(keys_.size()); }
+    void advanceClock(std::int64_t ms) { nowMs_ += ms; }
+
+private:
+    struct ScriptedKey {
+        KeyCode code;
+        bool typedAhead;
+    };
+
+    std::deque<ScriptedKey> keys_;
+    std::vector<CellBuffer> frames_{CellBuffer{}};
+    CursorState cursor_;
+    std::vector<RecordedTone> tones_;
+    std::int64_t nowMs_ = 0;
+    int bells_ = 0;
+    int suspends_ = 0;
+    bool monochrome_ = false;
+};
+
+// The screen as text, one line per row, CP437 bytes as they are.
+std::string screenText(const CellBuffer& cells);
+std::string rowText(const CellBuffer& cells, int row);
+
+}  // namespace screen

@@ -1,0 +1,136 @@
+#include "menu.hpp"
+
+#include <cctype>
+
+namespace screen {
+
+char hotKeyOf(std::string_view text) {
+    if (text.empty()) return 0;
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+}
+
+Menu::Menu(Window& window, MessageLine& messageLine, MenuOptions options)
+    : window_(window), messageLine_(messageLine), options_(std::move(options)) {
+    // Items share rows in a grid: writing one must not blank its neighbours.
+    window_.setRestOfRow(false);
+}
+
+void Menu::show() {
+    window_.open();
+    for (const MenuLine& l : lines_) {
+        window_.separator(l.orientation, l.style, l.row, l.col, l.length, l.colour);
+    }
+    setCurrent(current_);
+}
+
+void Menu::setCurrent(int index) {
+    if (items_.empty()) return;
+    current_ = index;
+    drawItems();
+    messageLine_.clear();
+    messageLine_.write(items_[static_cast<std::size_t>(current_)].hint);
+}
+
+void Menu::drawItems() {
+    const MenuColours& c = options_.colours;
+    for (int i = 0; i < itemCount(); ++i) {
+        const MenuItem& it = items_[static_cast<std::size_t>(i)];
+        if (i == current_) {
+            window_.write(it.row, it.col, it.text, c.current);
+        } else {
+            window_.write(it.row, it.col, it.text, c.item);
+            window_.write(it.row, it.col, std::string_view(it.text).substr(0, 1), c.hotKey);
+        }
+    }
+}
+
+int Menu::verticalNeighbour(int step) const {
+    // The nearest item in the same column above (step -1) or below (+1), wrapping round.
+    const MenuItem& here = items_[static_cast<std::size_t>(current_)];
+    int best = current_;
+    int bestDistance = 0;
+    for (int i = 0; i < itemCount(); ++i) {
+        const MenuItem& it = items_[static_cast<std::size_t>(i)];
+        if (i == current_ || it.col != here.col) continue;
+        int distance = (it.row - here.row) * step;
+        if (distance <= 0) distance += window_.textRows() * 2;
+        if (best == current_ || distance < bestDistance) {
+            best = i;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
+int Menu::findHotKey(KeyCode key) const {
+    const char wanted = hotKeyOf(std::string(1, static_cast<char>(key)));
+    for (int n = 1; n <= itemCount(); ++n) {
+        const int i = (current_ + n) % itemCount();
+        if (hotKeyOf(items_[static_cast<std::size_t>(i)].text) == wanted) return i;
+    }
+    return -1;
+}
+
+MenuOutcome Menu::handleKey(KeyCode key) {
+    const int count = itemCount();
+    const int previous = (current_ + count - 1) % count;
+    const int next = (current_ + 1) % count;
+    const bool grid = options_.movement == Movement::Grid;
+    int target = -1;
+    switch (key) {
+        case kUp:
+            target = grid ? verticalNeighbour(-1) : previous;
+            break;
+        case kDown:
+            target = grid ? verticalNeighbour(1) : next;
+            break;
+        case kLeft:
+            target = previous;
+            break;
+        case kRight:
+            target = next;
+            break;
+        case kCtrlHome:
+            target = 0;
+            break;
+        case kCtrlEnd:
+            target = count - 1;
+            break;
+        case kEnter:
+            return MenuOutcome::Chosen;
+        case kF1:
+            if (options_.help) options_.help(items_[static_cast<std::size_t>(current_)]);
+            return MenuOutcome::Help;
+        case kEsc:
+            return MenuOutcome::Escape;
+        default:
+            if (isCharacterKey(key)) {
+                const int found = findHotKey(key);
+                if (found >= 0) {
+                    setCurrent(found);
+                    return MenuOutcome::Chosen;
+                }
+            }
+            if (options_.refuse) options_.refuse();
+            return MenuOutcome::Refused;
+    }
+    setCurrent(target);
+    return MenuOutcome::Moved;
+}
+
+void Menu::run() {
+    running_ = true;
+    show();
+    while (running_) {
+        const MenuOutcome outcome = handleKey(window_.screen().readKey());
+        if (outcome == MenuOutcome::Chosen) {
+            const auto& action = items_[static_cast<std::size_t>(current_)].action;
+            if (action) action();
+        } else if (outcome == MenuOutcome::Escape && options_.escapeCloses) {
+            hide();
+            running_ = false;
+        }
+    }
+}
+
+}  // namespace screen

@@ -1,0 +1,41 @@
+#include "screen.hpp"
+
+#include "colour_table.hpp"
+
+namespace screen {
+
+Screen::Screen(Backend& backend) : backend_(backend) {}
+
+void Screen::flush() { backend_.present(cells_, cursor_); }
+
+KeyCode Screen::readKey() {
+    flush();
+    lastKey_ = backend_.readKey();
+    return lastKey_;
+}
+
+std::uint8_t Screen::attribute(int logicalColour) const {
+    return attributeOf(logicalColour, backend_.monochrome());
+}
+
+void Screen::put(int row, int col, std::string_view text, std::uint8_t attr) {
+    for (char c : text) {
+        put(row, col++, static_cast<std::uint8_t>(c), attr);
+    }
+}
+
+void Screen::put(int row, int col, std::uint8_t ch, std::uint8_t attr) {
+    if (CellBuffer::inside(row, col)) cells_.at(row, col) = Cell{ch, attr};
+}
+
+void Screen::pause(int ms) {
+    flush();
+    backend_.sleepMs(ms);
+}
+
+void Screen::resume() {
+    backend_.resume();
+    flush();
+}
+
+}  // namespace screen

@@ -1,0 +1,171 @@
+#include "screen/window.hpp"
+
+#include <gtest/gtest.h>
+
+#include "screen/box_chars.hpp"
+#include "screen/colour_table.hpp"
+#include "screen/headless_backend.hpp"
+#include "screen/message_line.hpp"
+
+namespace screen {
+namespace {
+
+struct WindowTest : ::testing::Test {
+    HeadlessBackend backend;
+    Screen scr{backend};
+    const CellBuffer& cells() { return scr.cells(); }
+};
+
+TEST(ColourTable, ColourAndMonochromeColumns) {
+    EXPECT_EQ(attributeOf(9, false), 0x30);
+    EXPECT_EQ(attributeOf(24, false), 0x4F);
+    EXPECT_EQ(attributeOf(24, true), 0x70);
+    EXPECT_EQ(attributeOf(4, true) & 0x80, 0x80);
+    EXPECT_EQ(attributeOf(47, false), 0x1E);
+    for (int c = 34; c <= 41; ++c) EXPECT_EQ(attributeOf(c, false) | attributeOf(c, true), 0);
+}
+
+TEST_F(WindowTest, CentredCreationAndPlacementOfTexts) {
+    Window w(scr, -1, -1, 6, 30, 24, Border::Double);
+    EXPECT_EQ(w.outer(), (Rect{9, 25, 6, 30}));
+    w.open();
+    w.write(0, kCentre, "ARE YOU SURE?");
+    EXPECT_EQ(rowText(cells(), 10).substr(26, 28), "       ARE YOU SURE?        ");
+    w.write(1, kFlushRight, "end");
+    EXPECT_EQ(rowText(cells(), 11).substr(51, 3), "end");
+    EXPECT_EQ(cells().at(11, 54).ch, kDoubleFrame.vertical);
+}
+
+TEST_F(WindowTest, MessageLineCentresInItsTextArea) {
+    MessageLine line(scr);
+    line.setColour(47);
+    line.writeCentred("13 characters");
+    EXPECT_EQ(rowText(cells(), 24).find("13 characters"), 33u);
+    EXPECT_EQ(cells().at(24, 0).attr, 0x1E);
+    EXPECT_EQ(cells().at(24, 79).attr, 0x1E);
+    line.clear();
+    line.write("ab\tc\nnext");  // one row: the second row is outside it
+    EXPECT_EQ(rowText(cells(), 24).substr(0, 12), " ab      c  ");
+}
+
+TEST_F(WindowTest, TwoRowMessageLineBreaksLines) {
+    MessageLine line(scr, 23, 2);
+    line.write("first\nsecond");
+    EXPECT_EQ(rowText(cells(), 23).substr(0, 7), " first ");
+    EXPECT_EQ(rowText(cells(), 24).substr(0, 8), " second ");
+}
+
+TEST_F(WindowTest, ExplodingStepCounts) {
+    struct Case {
+        Rect rect;
+        StartShape shape;
+        int limit;
+        int steps;
+    };
+    const Case cases[] = {
+        {{0, 0, 25, 80}, StartShape::TopLeft, 20, 20},
+        {{0, 0, 7, 80}, StartShape::MiddleColumn, 7, 7},
+        {{0, 0, 7, 80}, StartShape::MiddleColumn, 50, 40},
+        {{10, 10, 1, 1}, StartShape::CentrePoint, 20, 1},
+        {{5, 20, 9, 21}, StartShape::CentrePoint, 20, 10},
+    };
+    for (const Case& c : cases) {
+        scr.setStepLimit(c.limit);
+        Window w(scr, c.rect.top, c.rect.left, c.rect.rows, c.rect.cols, 9, Border::None);
+        w.setOpening(OpenStyle::Exploding, c.shape);
+        const auto steps = w.explodeSteps();
+        EXPECT_EQ(static_cast<int>(steps.size()), c.steps);
+        EXPECT_EQ(steps.back(), c.rect);
+    }
+}
+
+TEST_F(WindowTest, ExplodingOpenPausesPerStepAndCloseRestoresExactly) {
+    MessageLine line(scr);
+    line.writeCentred("beneath");
+    Window back(scr, 0, 0, 25, 80, 9, Border::None);
+    back.open();
+    back.fill(kDarkShade, 29);
+    const CellBuffer before = cells();
+
+    scr.setStepLimit(7);
+    Window splash(scr, 0, 0, 7, 80, 29, Border::Double);
+    splash.setOpening(OpenStyle::Exploding, StartShape::MiddleColumn);
+    const auto t0 = backend.nowMs();
+    splash.open();
+    EXPECT_EQ(backend.nowMs() - t0, 7 * 20);
+    EXPECT_EQ(cells().at(0, 0).ch, kDoubleFrame.topLeft);
+    splash.close();
+    EXPECT_EQ(cells(), before);
+    back.close();
+    EXPECT_EQ(rowText(cells(), 24).find("beneath"), 36u);
+}
+
+TEST_F(WindowTest, WindowsUnstackInAnyOrder) {
+    Window a(scr, 2, 2, 10, 20, 1, Border::Single);
+    Window b(scr, 5, 10, 10, 20, 24, Border::Double);
+    const CellBuffer empty = cells();
+    a.open();
+    const CellBuffer withA = cells();
+    b.open();
+    b.close();
+    EXPECT_EQ(cells(), withA);
+    a.close();
+    EXPECT_EQ(cells(), empty);
+}
+
+TEST_F(WindowTest, DropShadowRecoloursOrOverwrites) {
+    Window back(scr, 0, 0, 25, 80, 9, Border::None);
+    back.open();
+    back.fill(kDarkShade, 29);
+    Window box(scr, 13, 25, 6, 30, 24, Border::Double);
+    box.setShadow({true, 0, 9});
+    box.open();
+    // Bottom strip: row 19 from column 27, 30 wide; right strip: columns 55-56, rows 14-18.
+    EXPECT_EQ(cells().at(19, 27), (Cell{kDarkShade, 0x30}));
+    EXPECT_EQ(cells().at(19, 56).attr, 0x30);
+    EXPECT_EQ(cells().at(19, 26).attr, 0x13);
+    EXPECT_EQ(cells().at(14, 55).attr, 0x30);
+    EXPECT_EQ(cells().at(13, 55).attr, 0x13);
+    EXPECT_EQ(cells().at(19, 57).attr, 0x13);
+    box.close();
+    EXPECT_EQ(cells().at(19, 27), (Cell{kDarkShade, 0x13}));
+
+    Window shaded(scr, 2, 2, 3, 3, 1, Border::None);
+    shaded.setShadow({true, kLightShade, 0});
+    shaded.open();
+    EXPECT_EQ(cells().at(5, 4), (Cell{kLightShade, 0x07}));
+}
+
+TEST_F(WindowTest, SeparatorsJoinTheFrame) {
+    Window menu(scr, 10, 30, 9, 21, 7, Border::Double);
+    menu.open();
+    menu.separator(Orientation::Horizontal, LineStyle::Single, 1, 0, 19, 7);
+    EXPECT_EQ(cells().at(12, 30).ch, 0xC7);
+    EXPECT_EQ(cells().at(12, 31).ch, 0xC4);
+    EXPECT_EQ(cells().at(12, 50).ch, 0xB6);
+    menu.separator(Orientation::Vertical, LineStyle::Double, 0, 9, 7, 7);
+    EXPECT_EQ(cells().at(10, 40).ch, 0xCB);
+    EXPECT_EQ(cells().at(17, 40).ch, 0xBA);
+    EXPECT_EQ(cells().at(18, 40).ch, 0xCA);
+    EXPECT_EQ(cells().at(12, 40).ch, 0xD7);  // crossing the single line
+}
+
+TEST_F(WindowTest, RestOfRowRuleAndCursor) {
+    Window w(scr, 0, 0, 3, 20, 1, Border::None);
+    w.open();
+    w.fill('x', 1);
+    w.write(0, 2, "ab");
+    EXPECT_EQ(rowText(cells(), 0).substr(0, 20), "xxab                ");
+    w.write("cd");
+    EXPECT_EQ(rowText(cells(), 0).substr(0, 6), "xxabcd");
+    w.setRestOfRow(false);
+    w.fill('x', 1);
+    w.write(1, 0, "ab", 24);
+    EXPECT_EQ(rowText(cells(), 1).substr(0, 4), "abxx");
+    EXPECT_EQ(cells().at(1, 0).attr, 0x4F);
+    w.clear();
+    EXPECT_EQ(w.cursorRow() + w.cursorCol(), 0);
+}
+
+}  // namespace
+}  // namespace screen
