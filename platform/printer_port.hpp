@@ -1,0 +1,50 @@
+// The printer as the programs see it: a status byte and an output stream whose writes can fail.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace platform {
+
+// Status bits as the PC printer service reports them.
+inline constexpr std::uint8_t kPrinterNotBusy = 0x80;
+inline constexpr std::uint8_t kPrinterSelected = 0x10;
+inline constexpr std::uint8_t kPrinterIoError = 0x08;
+// Ready is exactly "not busy and selected"; any other bit set means off-line.
+inline constexpr std::uint8_t kPrinterReady = kPrinterNotBusy | kPrinterSelected;
+
+inline constexpr bool isPrinterReady(std::uint8_t status) { return status == kPrinterReady; }
+
+// One place the printed text can go. A second destination (a system print spooler) can be added
+// beside the print file without the programs noticing.
+class PrinterPort {
+public:
+    virtual ~PrinterPort() = default;
+    virtual std::uint8_t status() = 0;
+    // Writes the whole text or reports failure; nothing is buffered.
+    virtual bool write(std::string_view text) = 0;
+};
+
+// A print file appended to, as paper accumulates in a printer. The port is ready when the file
+// can be opened for appending; it is created if missing.
+class PrintFile : public PrinterPort {
+public:
+    explicit PrintFile(std::string path) : path_(std::move(path)) {}
+    ~PrintFile() override;
+    PrintFile(const PrintFile&) = delete;
+    PrintFile& operator=(const PrintFile&) = delete;
+
+    std::uint8_t status() override;
+    bool write(std::string_view text) override;
+    const std::string& path() const { return path_; }
+
+private:
+    bool reopen();
+
+    std::string path_;
+    int fd_ = -1;
+};
+
+}  // namespace platform
