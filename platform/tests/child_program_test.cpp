@@ -1,0 +1,81 @@
+// Running a child program: its result, its signal dispositions, and the parent's meanwhile.
+#include "platform/child_program.hpp"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+#include "temp_dir.hpp"
+
+namespace platform {
+namespace {
+
+struct ChildCase {
+    const char* name;
+    const char* script;  // nullptr: the file is not there at all
+    bool executable;
+    int expected;
+};
+
+TEST(ChildProgram, ReportsHowTheChildEnded) {
+    const ChildCase cases[] = {
+        {"exits 0", "#!/bin/sh\nexit 0\n", true, 0},
+        {"exits 3", "#!/bin/sh\nexit 3\n", true, 3},
+        {"killed by SIGTERM", "#!/bin/sh\nkill -TERM $$\n", true, 128 + SIGTERM},
+        {"not executable", "#!/bin/sh\nexit 0\n", false, 127},
+        {"missing", nullptr, false, 127},
+    };
+    TempDir dir;
+    for (const ChildCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = dir.path() / "child";
+        std::filesystem::remove(file);
+        if (c.script != nullptr) dir.write("child", c.script, c.executable);
+        EXPECT_EQ(runChildProgram(file.string()), c.expected);
+    }
+}
+
+// The parent's signal dispositions as they are, and back as they were.
+class SavedDisposition {
+public:
+    explicit SavedDisposition(int sig) : sig_(sig) { sigaction(sig, nullptr, &saved_); }
+    ~SavedDisposition() { sigaction(sig_, &saved_, nullptr); }
+    SavedDisposition(const SavedDisposition&) = delete;
+    SavedDisposition& operator=(const SavedDisposition&) = delete;
+
+private:
+    int sig_;
+    struct sigaction saved_ {};
+};
+
+void (*handlerOf(int sig))(int) {
+    struct sigaction current {};
+    sigaction(sig, nullptr, &current);
+    return current.sa_handler;
+}
+
+TEST(ChildProgram, ChildGetsDefaultInterruptWhileParentIgnoresIt) {
+    SavedDisposition savedInt(SIGINT);
+    SavedDisposition savedQuit(SIGQUIT);
+    std::signal(SIGINT, SIG_IGN);
+    std::signal(SIGQUIT, SIG_IGN);
+    TempDir dir;
+    const auto child = dir.write("child", "#!/bin/sh\nkill -INT $$\nexit 0\n", true);
+    EXPECT_EQ(runChildProgram(child.string()), 128 + SIGINT);
+}
+
+TEST(ChildProgram, ParentIgnoresInterruptKeysOnlyWhileWaiting) {
+    SavedDisposition savedInt(SIGINT);
+    SavedDisposition savedQuit(SIGQUIT);
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGQUIT, SIG_DFL);
+    TempDir dir;
+    // The terminal sends the interrupt keys to parent and child alike; here the child does it.
+    const auto child = dir.write("child", "#!/bin/sh\nkill -INT $PPID\nkill -QUIT $PPID\nexit 5\n", true);
+    EXPECT_EQ(runChildProgram(child.string()), 5);
+    EXPECT_EQ(handlerOf(SIGINT), SIG_DFL);
+    EXPECT_EQ(handlerOf(SIGQUIT), SIG_DFL);
+}
+
+}  // namespace
+}  // namespace platform

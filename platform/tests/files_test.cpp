@@ -1,0 +1,44 @@
+// Finding a normal file in the current directory.
+#include "platform/files.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "temp_dir.hpp"
+
+namespace platform {
+namespace {
+
+TEST(Files, FindsOnlyNormalFilesOfExactlyThatNameHere) {
+    TempDir dir;
+    dir.write("ornex", "x");
+    std::filesystem::create_directory(dir.path() / "folder");
+    std::filesystem::create_directory(dir.path() / "sub");
+    dir.write("sub/inner", "x");
+    std::filesystem::create_symlink("ornex", dir.path() / "link");
+    std::filesystem::create_symlink("folder", dir.path() / "dirlink");
+
+    const auto saved = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    struct Case {
+        const char* name;
+        bool found;
+    } const cases[] = {
+        {"ornex", true},     {"link", true},       {"ORNEX", false},  {"ornex.exe", false},
+        {"folder", false},   {"dirlink", false},   {"sub/inner", false}, {"./ornex", false},
+        {"", false},         {"missing", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto found = findInCurrentDirectory(c.name);
+        EXPECT_EQ(found.has_value(), c.found);
+        if (found) {
+            EXPECT_EQ(*found, std::string("./") + c.name);
+        }
+    }
+    std::filesystem::current_path(saved);
+}
+
+}  // namespace
+}  // namespace platform
