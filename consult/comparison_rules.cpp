@@ -1,0 +1,127 @@
+// Sections for describing and testing differences between sub-samples.
+#include "recommendation_rules.hpp"
+
+namespace consult {
+namespace {
+
+constexpr auto D = SectionKind::kDescriptive;
+constexpr auto I = SectionKind::kInferential;
+
+// The column of the main table the design falls into.
+struct Design {
+    bool oneVariable;
+    bool independent;
+    bool twoSubSamples;
+};
+
+// Inferential sections for one comparison variable, by design: independent with 2 or more
+// sub-samples, then matched with 2 or more.
+struct OneVariableTests {
+    SectionList independentTwo;
+    SectionList independentMore;
+    SectionList matchedTwo;
+    SectionList matchedMore;
+};
+
+void addOneVariableTests(const OneVariableTests& tests, const Design& design, SectionList& s) {
+    const SectionList& chosen =
+        design.independent ? (design.twoSubSamples ? tests.independentTwo : tests.independentMore)
+                           : (design.twoSubSamples ? tests.matchedTwo : tests.matchedMore);
+    s.insert(s.end(), chosen.begin(), chosen.end());
+}
+
+void nominal(const ConsultationChoices& c, const Design& design, SectionList& s) {
+    const bool small = c.caseCount < 100;
+    s.push_back({D, design.oneVariable ? "*D-COMP1-NOM" : "*D-COMP2-NOM"});
+    if (small) s.push_back({D, "*D-NOM-SMALL"});
+    if (!design.oneVariable) {
+        s.push_back({I, design.independent ? "*S-COMP2-NOM-IND" : "*S-COMP2-NOM-MATCH"});
+    } else if (design.independent) {
+        // The exact test is descriptive, so non-random reports keep it without the chi-square.
+        s.push_back({I, "*CHI-COMP-NOM"});
+        if (small) s.push_back({D, "*FISHER-EXACT"});
+    } else {
+        s.push_back({I, design.twoSubSamples ? "*MCNEMAR" : "*COCHRANQ"});
+    }
+}
+
+void interval(const ConsultationChoices& c, const Design& design, SectionList& s) {
+    s.push_back({D, "*D-COMP1-INT"});
+    if (c.variableCount >= 2) s.push_back({D, "*D-COMP2-INT"});
+    if (design.oneVariable) {
+        addOneVariableTests({{{I, "*S-2SAMPLE-INT"}},
+                             {{I, "*ONEWAY"}},
+                             {{I, "*S-2MATCH-INT"}},
+                             {{I, "*TWOWAY"}}},
+                            design, s);
+        return;
+    }
+    s.insert(s.end(), {{I, design.independent ? "*CR-FACTORIAL" : "*RB-FACTORIAL"},
+                       {I, "*ANOVA/REGN"}});
+    if (c.analyticalFocus == 4) s.push_back({I, "*ANCOVA"});
+}
+
+// The ordinal and dichotomous rows: one descriptive section, the one-variable tests, and one
+// test for several variables.
+void otherLevel(std::string_view descriptive, const OneVariableTests& tests,
+                std::string_view several, const Design& design, SectionList& s) {
+    s.push_back({D, descriptive});
+    if (design.oneVariable) {
+        addOneVariableTests(tests, design, s);
+    } else {
+        s.push_back({I, several});
+    }
+}
+
+void mainTable(const ConsultationChoices& c, SectionList& s) {
+    const Design design{c.variableCount == 1, c.independence == 1, c.subSampleCount == 2};
+    switch (c.dependentLevel) {
+        case 1: nominal(c, design, s); break;
+        case 2:
+            otherLevel("*D-COMP-RANK",
+                       {{{I, "*WILCOX-RSUM"}, {I, "*MEDIAN-TEST"}},
+                        {{I, "*KRUSKAL"}, {I, "*MEDIAN-TEST"}},
+                        {{I, "*WILCOX-MATCH"}, {I, "*MCNEMAR"}},
+                        {{I, "*FRIEDMAN"}, {I, "*COCHRANQ"}}},
+                       "*S-COMP2-RANK", design, s);
+            break;
+        case 3:
+            otherLevel("*D-COMP-PART",
+                       {{{I, "*MEDIAN-TEST"}},
+                        {{I, "*MEDIAN-TEST"}},
+                        {{I, "*MCNEMAR"}},
+                        {{I, "*COCHRANQ"}}},
+                       "*S-COMP2-RANK", design, s);
+            break;
+        case 4: interval(c, design, s); break;
+        case 5:
+            otherLevel("*D-COMP-DICH",
+                       {{{I, "*ARCSINE"}, {I, "*MEDIAN-TEST"}},
+                        {{I, "*MEDIAN-TEST"}},
+                        {{I, "*MCNEMAR"}},
+                        {{I, "*COCHRANQ"}}},
+                       "*S-COMP2-DICH", design, s);
+            break;
+        default: break;
+    }
+}
+
+}  // namespace
+
+void addComparisonRecommendations(const ConsultationChoices& choices, SectionList& sections) {
+    switch (choices.complexity) {
+        case 2:
+        case 3: mainTable(choices, sections); break;
+        case 4:
+            if (choices.dependentLevel == 4) {
+                sections.insert(sections.end(),
+                                {{D, "*D-COMP1-INT"}, {D, "*D-COMP2-INT"}, {I, "*MANOVA"}});
+            } else {
+                sections.push_back({D, "*D-COMP-OTHER2"});
+            }
+            break;
+        default: break;
+    }
+}
+
+}  // namespace consult

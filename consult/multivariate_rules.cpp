@@ -1,0 +1,98 @@
+// Sections for multivariate association, with the small-sample warnings for nominal and
+// interval data.
+#include "recommendation_rules.hpp"
+
+namespace consult {
+namespace {
+
+constexpr auto D = SectionKind::kDescriptive;
+constexpr auto I = SectionKind::kInferential;
+
+void smallNominalWarning(const ConsultationChoices& choices, SectionList& sections) {
+    if (choices.caseCount <= 500) sections.push_back({D, "*D-MUL-SMALL-NOM"});
+}
+
+void smallIntervalWarning(const ConsultationChoices& choices, SectionList& sections) {
+    if (choices.caseCount <= 300) sections.push_back({D, "*D-MUL-SMALL-INT"});
+}
+
+void oneDependent(const ConsultationChoices& c, SectionList& s) {
+    switch (c.dependentLevel) {
+        case 1:
+            switch (c.independentLevel) {
+                case 1:
+                    s.push_back({D, "*D-MUL-1DEP-NOM/NOM"});
+                    smallNominalWarning(c, s);
+                    s.push_back({I, "*S-LOG-LIN"});
+                    return;
+                case 4:
+                    s.push_back({D, "*D-MUL-1DEP-NOM/INT"});
+                    smallIntervalWarning(c, s);
+                    s.push_back({I, "*S-DISCRIM"});
+                    return;
+                case 6: s.push_back({D, "*D-MUL-1DEP-NOM/MIXIO"}); return;
+                default: s.push_back({D, "*D-MUL-1DEP-NOM/ORD"}); return;
+            }
+        case 4:
+            s.push_back({D, c.independentLevel == 4 ? "*D-MUL-1DEP-INT/INT" : "*D-MUL-1DEP-INT/OTHER"});
+            smallIntervalWarning(c, s);
+            s.push_back({I, "*FTEST-MULTR"});
+            return;
+        case 5:
+            switch (c.independentLevel) {
+                case 1:
+                    s.push_back({D, "*D-MUL-1DEP-DICH/NOM"});
+                    smallNominalWarning(c, s);
+                    s.push_back({I, "*S-LOG-LIN"});
+                    return;
+                case 4:
+                    s.push_back({D, "*D-MUL-1DEP-DICH/INT"});
+                    smallIntervalWarning(c, s);
+                    s.insert(s.end(), {{I, "*CHI-LOGIST"}, {I, "*S-DISCRIM"}, {I, "*FTEST-MULTR"}});
+                    return;
+                case 5: s.push_back({D, "*D-MUL-1DEP-DICH/MIXON"}); return;
+                case 6:
+                    s.insert(s.end(), {{D, "*D-MUL-1DEP-DICH/MIXIO"},
+                                       {I, "*CHI-LOGIST"},
+                                       {I, "*S-DISCRIM"}});
+                    return;
+                default: s.push_back({D, "*D-MUL-1DEP-DICH/ORD"}); return;
+            }
+        default: s.push_back({D, "*D-MUL-1DEP-ORD/ALL"}); return;
+    }
+}
+
+void severalDependent(const ConsultationChoices& c, SectionList& s) {
+    if (c.dependentLevel != 4) {
+        s.push_back({D, "*D-MUL-2DEP-NOTINT"});
+    } else if (c.independentLevel != 4) {
+        s.push_back({D, "*D-MUL-2DEP-INT/NOTINT"});
+    } else {
+        s.push_back({D, "*D-MUL-2DEP-INT/INT"});
+        smallIntervalWarning(c, s);
+        s.push_back({I, "*MANOVA"});
+    }
+}
+
+void noDependent(const ConsultationChoices& c, SectionList& s) {
+    if (c.independentLevel == 2) {
+        s.insert(s.end(), {{D, "*D-MUL-NODEP-RANK"}, {I, "*S-KENDALL-W"}});
+        return;
+    }
+    s.push_back({D, c.independentLevel == 4 ? "*D-MUL-NODEP-INT" : "*D-MUL-NODEP-NOTINT"});
+    smallIntervalWarning(c, s);
+    s.push_back({I, "*S-FACTOR-ANAL"});
+}
+
+}  // namespace
+
+void addMultivariateRecommendations(const ConsultationChoices& choices, SectionList& sections) {
+    switch (choices.complexity) {
+        case 3: oneDependent(choices, sections); break;
+        case 4: severalDependent(choices, sections); break;
+        case 5: noDependent(choices, sections); break;
+        default: break;
+    }
+}
+
+}  // namespace consult

@@ -1,0 +1,14 @@
+// The four rule families: each adds, in report order, the sections its table names.
+#pragma once
+
+#include "consultation_choices.hpp"
+#include "report_assembly.hpp"
+
+namespace consult {
+
+void addUnivariateRecommendations(const ConsultationChoices& choices, SectionList& sections);
+void addBivariateRecommendations(const ConsultationChoices& choices, SectionList& sections);
+void addMultivariateRecommendations(const ConsultationChoices& choices, SectionList& sections);
+void addComparisonRecommendations(const ConsultationChoices& choices, SectionList& sections);
+
+}  // namespace consult

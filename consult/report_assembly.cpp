@@ -1,0 +1,79 @@
+// The order of a report's parts and the rule that keeps inferential sections out of
+// non-random-sampling reports.
+#include "report_assembly.hpp"
+
+#include <string>
+
+#include "recommendation_rules.hpp"
+#include "summary_block.hpp"
+
+namespace consult {
+namespace {
+
+constexpr int kNonRandomSampling = 3;
+
+}  // namespace
+
+void appendReportHeader(ReportText& text) {
+    const std::string stars = ' ' + std::string(76, '*') + ' ';
+    text.append(stars);
+    text.append("                      MIRLANT RESULTS & RECOMMENDATIONS");
+    text.append(stars);
+}
+
+void appendSummaryBlock(ReportText& text, const ConsultationChoices& choices) {
+    for (const std::string& row : summaryBlock(choices)) text.append(row);
+    text.append("\n");
+}
+
+void appendSection(ReportAssembly& report, SectionKind kind, std::string_view keyword) {
+    if (kind == SectionKind::kInferential) {
+        if (report.choices.samplingType == kNonRandomSampling) return;
+        if (!report.inferentialHeadingShown) {
+            report.text.append(kInferentialHeading);
+            report.inferentialHeadingShown = true;
+        }
+    }
+    selectSection(report.store, keyword);
+    for (int i = 0; i < sectionRowCount(report.store); ++i) {
+        report.text.append(sectionRow(report.store, i));
+    }
+    report.text.append("\n");
+}
+
+SectionList recommendedSections(const ConsultationChoices& choices) {
+    SectionList sections;
+    switch (choices.analyticalFocus) {
+        case 1: addUnivariateRecommendations(choices, sections); break;
+        case 2:
+            if (choices.complexity == 2) {
+                addBivariateRecommendations(choices, sections);
+            } else {
+                addMultivariateRecommendations(choices, sections);
+            }
+            break;
+        default: addComparisonRecommendations(choices, sections); break;
+    }
+    return sections;
+}
+
+void appendRecommendations(ReportAssembly& report) {
+    constexpr auto kDescriptive = SectionKind::kDescriptive;
+    appendSection(report, kDescriptive, "*DISCLAIM");
+    report.text.append("  RECOMMENDATIONS:\n  ");
+    switch (report.choices.samplingType) {
+        case 1:
+        case 2: appendSection(report, kDescriptive, "*RAND"); break;
+        case kNonRandomSampling: appendSection(report, kDescriptive, "*NONRAND"); break;
+        default: break;
+    }
+    if (report.choices.samplingType >= 1 && report.choices.samplingType <= kNonRandomSampling) {
+        appendSection(report, kDescriptive, "*WHAT_DES");
+    }
+    report.text.append("  I. RECOMMENDED DESCRIPTIVE STATISTICS:\n  ");
+    for (const SectionRef& section : recommendedSections(report.choices)) {
+        appendSection(report, section.kind, section.keyword);
+    }
+}
+
+}  // namespace consult

@@ -1,0 +1,58 @@
+// Building a report from the choices and the recommendation text: header, summary, disclaimer,
+// sampling advice and the sections of one rule family.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "consultation_choices.hpp"
+#include "report_text.hpp"
+#include "section_store.hpp"
+
+namespace consult {
+
+enum class SectionKind { kDescriptive, kInferential };
+
+struct SectionRef {
+    SectionKind kind;
+    std::string_view keyword;
+    bool operator==(const SectionRef&) const = default;
+};
+using SectionList = std::vector<SectionRef>;
+
+inline constexpr std::string_view kRecommendationFile = "mirlant.txt";
+inline constexpr int kRecommendationCapacity = 600;
+inline constexpr int kRecommendationWidth = 80;
+
+inline constexpr std::string_view kInferentialHeading =
+    "  II. RECOMMENDED INFERENTIAL STATISTICS:\n  ";
+
+// The MESSAGE LINE text while the report is shown (0x18 and 0x19 are the arrows).
+inline constexpr std::string_view kReportScrollHint =
+    "    Scroll with \x18,\x19,PgUp,PgDn,Home. Press [F10] to Print, [ESC] to exit.";
+
+struct ReportAssembly {
+    const ConsultationChoices& choices;
+    SectionStore& store;
+    ReportText& text;
+    bool inferentialHeadingShown = false;
+};
+
+// The three header rows a new report starts with.
+void appendReportHeader(ReportText& text);
+
+// The 12 summary rows and one empty row.
+void appendSummaryBlock(ReportText& text, const ConsultationChoices& choices);
+
+// Appends the rows of a section and one empty row. Inferential sections are dropped whole for
+// non-random sampling; the first one that is appended brings heading II.
+void appendSection(ReportAssembly& report, SectionKind kind, std::string_view keyword);
+
+// The sections of the one rule family the choices call for.
+SectionList recommendedSections(const ConsultationChoices& choices);
+
+// Everything after the summary: disclaimer, sampling advice, heading I and the rule family's
+// sections, read from the loaded store.
+void appendRecommendations(ReportAssembly& report);
+
+}  // namespace consult

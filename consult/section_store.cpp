@@ -1,0 +1,269 @@
+// Loading a section text file (directly or through its index) and selecting its sections.
+#include "section_store.hpp"
+
+#include <algorithm>
+#include <optional>
+#include <system_error>
+
+#include "index_file.hpp"
+#include "line_reader.hpp"
+
+namespace consult {
+namespace {
+
+bool isKeywordLine(std::string_view line) { return !line.empty() && line.front() == '*'; }
+bool hasBody(RowKind kind) { return kind == RowKind::kOnDemand || kind == RowKind::kSkipped; }
+
+// An index is trusted only when it is a regular file at least as new as its text; an older one
+// would give old text or point on-demand sections at stale offsets.
+bool indexIsCurrent(const std::filesystem::path& text, const std::filesystem::path& index) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(index, ec)) return false;
+    const auto textTime = std::filesystem::last_write_time(text, ec);
+    if (ec) return false;
+    const auto indexTime = std::filesystem::last_write_time(index, ec);
+    return !ec && indexTime >= textTime;
+}
+
+}  // namespace
+
+RowKind keywordKind(std::string_view line) {
+    if (line.size() < 2 || line[line.size() - 2] != ',') return RowKind::kResident;
+    if (line.back() == 'A') return RowKind::kOnDemand;
+    if (line.back() == 'M') return RowKind::kSkipped;
+    return RowKind::kResident;
+}
+
+std::string_view rowKeyword(std::string_view text) {
+    if (text.size() >= 2 && text[text.size() - 2] == ',') text.remove_suffix(2);
+    return text;
+}
+
+SectionStore::~SectionStore() { freeStore(*this); }
+
+bool SectionStore::fail(StoreError error) {
+    clearRows();
+    lastError_ = error;
+    return false;
+}
+
+void SectionStore::clearRows() {
+    rows_.clear();
+    rows_.shrink_to_fit();
+    if (file_ != nullptr) std::fclose(file_);
+    file_ = nullptr;
+    fileSize_ = 0;
+    onDemandInMemory_ = -1;
+    hasCurrent_ = false;
+    currentKeyword_.clear();
+    currentFirst_ = currentCount_ = currentMaxLength_ = 0;
+}
+
+bool SectionStore::load(const std::filesystem::path& path, bool withIndex) {
+    clearRows();
+    lastError_ = StoreError::kNone;
+    file_ = std::fopen(path.c_str(), "rb");
+    if (file_ == nullptr) return fail(StoreError::kCannotOpen);
+    std::error_code ec;
+    fileSize_ = std::filesystem::file_size(path, ec);
+    if (ec) fileSize_ = 0;
+
+    if (!withIndex) return loadText(false, {});
+    std::filesystem::path indexPath = path;
+    indexPath.replace_extension(".inx");
+    if (indexIsCurrent(path, indexPath)) {
+        switch (loadIndex(indexPath)) {
+            case IndexResult::kLoaded: return finishLoad(true);
+            case IndexResult::kFailed: return false;
+            case IndexResult::kUnusable:
+                // Rebuild from the text, which also replaces the bad index.
+                rows_.clear();
+                break;
+        }
+    }
+    return loadText(true, indexPath);
+}
+
+bool SectionStore::loadText(bool writeIndex, const std::filesystem::path& indexPath) {
+    const auto capacity = static_cast<std::size_t>(capacity_);
+    LineReader reader(file_, width_);
+    std::string line;
+    std::optional<std::size_t> open;  // keyword row of the on-demand or skipped section being read
+    bool anyBody = false;
+    while (reader.next(line)) {
+        if (rows_.size() >= capacity) return fail(StoreError::kFull);
+        if (!isKeywordLine(line)) {
+            if (open) {
+                ++rows_[*open].lineCount;
+            } else {
+                rows_.push_back({line});
+            }
+            continue;
+        }
+        StoreRow& row = rows_.emplace_back(StoreRow{line, keywordKind(line)});
+        open.reset();
+        if (hasBody(row.kind)) {
+            row.offset = reader.position();
+            open = rows_.size() - 1;
+            anyBody = true;
+        }
+    }
+    if (reader.failed()) return fail(StoreError::kCannotOpen);
+
+    if (writeIndex) {
+        if (const StoreError error = writeIndexFile(indexPath, rows_); error != StoreError::kNone) {
+            return fail(error);
+        }
+        // The index keeps a keyword line whole; in the store a keyword ends at a second "*".
+        for (StoreRow& row : rows_) {
+            if (row.kind == RowKind::kText) continue;
+            if (const auto second = row.text.find('*', 1); second != std::string::npos) {
+                row.text.resize(second);
+            }
+        }
+    }
+    return finishLoad(anyBody);
+}
+
+SectionStore::IndexResult SectionStore::loadIndex(const std::filesystem::path& indexPath) {
+    std::FILE* index = std::fopen(indexPath.c_str(), "rb");
+    if (index == nullptr) return IndexResult::kUnusable;
+    const auto capacity = static_cast<std::size_t>(capacity_);
+    LineReader reader(index, width_ + kIndexExtraWidth);
+    std::string line;
+    StoreRow row;
+    IndexResult result = IndexResult::kLoaded;
+    while (reader.next(line)) {
+        if (rows_.size() >= capacity) {
+            result = IndexResult::kFailed;
+            fail(StoreError::kFull);
+            break;
+        }
+        if (!parseIndexLine(line, width_, fileSize_, row)) {
+            result = IndexResult::kUnusable;
+            break;
+        }
+        rows_.push_back(std::move(row));
+    }
+    if (result == IndexResult::kLoaded && reader.failed()) result = IndexResult::kUnusable;
+    if (std::fclose(index) != 0 && result == IndexResult::kLoaded) {
+        fail(StoreError::kCannotClose);
+        result = IndexResult::kFailed;
+    }
+    return result;
+}
+
+bool SectionStore::finishLoad(bool keepFileOpen) {
+    if (!keepFileOpen) {
+        const int closed = std::fclose(file_);
+        file_ = nullptr;
+        if (closed != 0) return fail(StoreError::kCannotClose);
+    }
+    setCurrent({}, 0, static_cast<int>(rows_.size()));
+    hasCurrent_ = false;
+    return true;
+}
+
+void SectionStore::setCurrent(std::string_view keyword, int first, int count) {
+    hasCurrent_ = true;
+    currentKeyword_ = keyword;
+    currentFirst_ = first;
+    currentCount_ = count;
+    currentMaxLength_ = 0;
+    for (int i = first; i < first + count; ++i) {
+        currentMaxLength_ =
+            std::max(currentMaxLength_, static_cast<int>(rows_[static_cast<std::size_t>(i)].text.size()));
+    }
+}
+
+void SectionStore::releaseOnDemandBody() {
+    if (onDemandInMemory_ < 0) return;
+    StoreRow& row = rows_[static_cast<std::size_t>(onDemandInMemory_)];
+    const auto first = rows_.begin() + onDemandInMemory_ + 1;
+    rows_.erase(first, first + row.lineCount);
+    row.bodyInMemory = false;
+    onDemandInMemory_ = -1;
+}
+
+bool loadRecommendationText(SectionStore& store, const std::filesystem::path& path) {
+    return store.load(path, true);
+}
+
+bool loadSectionText(SectionStore& store, const std::filesystem::path& path) {
+    return store.load(path, false);
+}
+
+bool selectSection(SectionStore& store, std::string_view keyword) {
+    if (store.hasCurrent_ && store.currentKeyword_ == keyword) return true;
+
+    // Nothing changes until the section is known to be available; a failure leaves the rows as
+    // they were and the current section empty, so a missing section contributes no rows.
+    const auto failSelection = [&store](StoreError error) {
+        store.lastError_ = error;
+        store.setCurrent({}, 0, 0);
+        store.hasCurrent_ = false;
+        return false;
+    };
+    auto& rows = store.rows_;
+    const auto match = std::find_if(rows.begin(), rows.end(), [keyword](const StoreRow& row) {
+        return row.kind != RowKind::kText && rowKeyword(row.text) == keyword;
+    });
+    if (match == rows.end() || match->kind == RowKind::kSkipped) {
+        return failSelection(StoreError::kNotFound);
+    }
+    int index = static_cast<int>(match - rows.begin());
+
+    if (match->kind == RowKind::kOnDemand && !match->bodyInMemory) {
+        int rowsAfterRelease = static_cast<int>(rows.size());
+        if (store.onDemandInMemory_ >= 0) {
+            rowsAfterRelease -= rows[static_cast<std::size_t>(store.onDemandInMemory_)].lineCount;
+        }
+        if (rowsAfterRelease + match->lineCount > store.capacity_) {
+            return failSelection(StoreError::kFull);
+        }
+        std::vector<StoreRow> body;
+        if (store.file_ == nullptr ||
+            std::fseek(store.file_, static_cast<long>(match->offset), SEEK_SET) != 0) {
+            return failSelection(StoreError::kSectionRead);
+        }
+        LineReader reader(store.file_, store.width_, match->offset);
+        std::string line;
+        for (int i = 0; i < match->lineCount; ++i) {
+            if (!reader.next(line)) return failSelection(StoreError::kSectionRead);
+            body.push_back({line});
+        }
+        if (store.onDemandInMemory_ >= 0 && store.onDemandInMemory_ < index) {
+            index -= rows[static_cast<std::size_t>(store.onDemandInMemory_)].lineCount;
+        }
+        store.releaseOnDemandBody();
+        const auto at = rows.begin() + index;
+        at->bodyInMemory = true;
+        rows.insert(at + 1, std::make_move_iterator(body.begin()),
+                    std::make_move_iterator(body.end()));
+        store.onDemandInMemory_ = index;
+    } else if (store.onDemandInMemory_ != index) {
+        if (store.onDemandInMemory_ >= 0 && store.onDemandInMemory_ < index) {
+            index -= rows[static_cast<std::size_t>(store.onDemandInMemory_)].lineCount;
+        }
+        store.releaseOnDemandBody();
+    }
+
+    int end = index + 1;
+    while (end < static_cast<int>(rows.size()) && rows[static_cast<std::size_t>(end)].kind == RowKind::kText) {
+        ++end;
+    }
+    store.lastError_ = StoreError::kNone;
+    store.setCurrent(keyword, index + 1, end - index - 1);
+    return true;
+}
+
+int sectionRowCount(const SectionStore& store) { return store.currentCount_; }
+
+std::string_view sectionRow(const SectionStore& store, int i) {
+    if (i < 0 || i >= store.currentCount_) return {};
+    return store.rows_[static_cast<std::size_t>(store.currentFirst_ + i)].text;
+}
+
+void freeStore(SectionStore& store) { store.clearRows(); }
+
+}  // namespace consult

@@ -1,0 +1,118 @@
+// A text file of keyword sections held as rows of fixed capacity and width, with one current
+// section. Used for the recommendation text (with its index file) and for the help text.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace consult {
+
+enum class StoreError : int {
+    kNone = 0,
+    kNoMemory = 1,     // not enough memory for a row or buffer
+    kCannotOpen = 2,   // the text file, or the index file for writing, cannot be opened
+    kSectionRead = 3,  // seek or read of an on-demand section failed
+    kIndexWrite = 4,   // a write to the index file failed
+    kCannotClose = 5,  // a file cannot be closed
+    kFull = 9,         // more rows than the store's capacity
+    kNotFound = 10,    // keyword not in the store, or it names a skipped section
+};
+
+enum class RowKind {
+    kText,
+    kResident,  // keyword line of a section held in memory
+    kOnDemand,  // keyword line ending in ",A": body read from the file when selected
+    kSkipped,   // keyword line ending in ",M": body never loaded
+};
+
+struct StoreRow {
+    std::string text;
+    RowKind kind = RowKind::kText;
+    // On-demand and skipped sections: where the body starts in the text file and how many lines
+    // it has.
+    std::uint32_t offset = 0;
+    int lineCount = 0;
+    bool bodyInMemory = false;
+};
+
+class SectionStore {
+public:
+    SectionStore(int capacity, int width) : capacity_(capacity), width_(width) {}
+    ~SectionStore();
+    SectionStore(const SectionStore&) = delete;
+    SectionStore& operator=(const SectionStore&) = delete;
+
+    int capacity() const { return capacity_; }
+    int width() const { return width_; }
+    StoreError lastError() const { return lastError_; }
+    const std::vector<StoreRow>& rows() const { return rows_; }
+    // Keyword of the current section; empty when none is current.
+    std::string_view currentKeyword() const { return currentKeyword_; }
+    // The greatest length among the current section's rows.
+    int sectionMaxLength() const { return currentMaxLength_; }
+
+private:
+    friend bool loadRecommendationText(SectionStore&, const std::filesystem::path&);
+    friend bool loadSectionText(SectionStore&, const std::filesystem::path&);
+    friend bool selectSection(SectionStore&, std::string_view);
+    friend int sectionRowCount(const SectionStore&);
+    friend std::string_view sectionRow(const SectionStore&, int);
+    friend void freeStore(SectionStore&);
+
+    enum class IndexResult { kLoaded, kUnusable, kFailed };
+
+    bool load(const std::filesystem::path& path, bool withIndex);
+    bool loadText(bool writeIndex, const std::filesystem::path& indexPath);
+    IndexResult loadIndex(const std::filesystem::path& indexPath);
+    bool finishLoad(bool keepFileOpen);
+    bool fail(StoreError error);
+    void clearRows();
+    void setCurrent(std::string_view keyword, int first, int count);
+    void releaseOnDemandBody();
+
+    int capacity_;
+    int width_;
+    std::vector<StoreRow> rows_;
+    std::FILE* file_ = nullptr;
+    std::uintmax_t fileSize_ = 0;
+    StoreError lastError_ = StoreError::kNone;
+    bool hasCurrent_ = false;
+    std::string currentKeyword_;
+    int currentFirst_ = 0;
+    int currentCount_ = 0;
+    int currentMaxLength_ = 0;
+    int onDemandInMemory_ = -1;  // keyword row whose on-demand body is in the rows, or -1
+};
+
+// Loads the recommendation text file through its index file (the path with its extension
+// replaced by ".inx"): the index is read when it exists and is not older than the text, and
+// is written after a full read of the text otherwise. Empties the store first; on failure the
+// store stays empty and lastError() tells why.
+bool loadRecommendationText(SectionStore& store, const std::filesystem::path& path);
+
+// Loads a section text file without any index (the help text).
+bool loadSectionText(SectionStore& store, const std::filesystem::path& path);
+
+// Makes the keyword's section current. On failure the current section is empty and the rows are
+// as they were before the call.
+bool selectSection(SectionStore& store, std::string_view keyword);
+
+// Body rows of the current section; all rows after a load, before any section is selected.
+int sectionRowCount(const SectionStore& store);
+// Body row i of the current section; empty for a row that does not exist. The view is valid
+// until the next selection or load.
+std::string_view sectionRow(const SectionStore& store, int i);
+
+// Releases every row and closes the text file.
+void freeStore(SectionStore& store);
+
+// The kind of a keyword line, from its last two characters.
+RowKind keywordKind(std::string_view line);
+// The keyword of a keyword row: its text without a final comma and letter.
+std::string_view rowKeyword(std::string_view text);
+
+}  // namespace consult
