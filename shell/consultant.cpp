@@ -1,0 +1,196 @@
+#include "consultant.hpp"
+
+#include "screen/box_chars.hpp"
+#include "splash.hpp"
+
+namespace shell {
+namespace {
+
+using namespace screen;
+
+constexpr int kBackgroundColour = 9;
+constexpr int kShadeColour = 29;
+constexpr int kMessageColour = 47;
+constexpr int kMenuColour = 7;
+constexpr int kQuitColour = 24;
+constexpr int kSoundColour = 46;
+constexpr int kShadowColour = 9;
+constexpr int kCoverColour = 1;
+constexpr int kFullStepLimit = 20;
+constexpr int kSplashStepLimit = 7;
+constexpr const char* kGeneralMenuHelp = "*MENU HELP";
+
+}  // namespace
+
+const std::string& menuHint() {
+    static const std::string hint =
+        "Select with \x18\x19 Keys & [ENTER], or Type NUMBER of Choice.  Press [F1] for HELP";
+    return hint;
+}
+
+Consultant::Consultant(Screen& scr, ShellServices services, ConsultantParts parts)
+    : screen_(scr),
+      services_(std::move(services)),
+      parts_(std::move(parts)),
+      sounds_{scr},
+      background_(scr, 0, 0, kRows, kCols, kBackgroundColour, Border::None),
+      messageLine_(scr),
+      menuWindow_(scr, 10, 30, 9, 21, kMenuColour, Border::Double),
+      menu_(menuWindow_, messageLine_,
+            MenuOptions{MenuColours{11, 14, 12}, Movement::Sequential, false,
+                        [this] { sounds_.errorBeep(); },
+                        [this](const MenuItem& item) {
+                            if (parts_.showHelp) parts_.showHelp(item.helpKeyword, kGeneralMenuHelp);
+                        }}) {
+    background_.setOpening(OpenStyle::Exploding, StartShape::TopLeft);
+}
+
+int Consultant::run() {
+    startUp();
+    menu_.run();
+    return exitCode_;
+}
+
+void Consultant::startUp() {
+    savedCursor_ = screen_.cursor();
+    screen_.setStepLimit(kFullStepLimit);
+    background_.open();
+    screen_.hideCursor();
+    background_.fill(kDarkShade, kShadeColour);
+    splash_ = showSplash(screen_);
+    messageLine_.setColour(kMessageColour);
+    messageLine_.setRestOfRow(true);
+    if (parts_.openHelpFile && !parts_.openHelpFile()) {
+        messageLine_.open();
+        messageLine_.writeCentred(
+            "CAN'T FIND 'MIRLANT.HLP': HELP SYSTEM WON'T WORK. PRESS ANY KEY TO CONTINUE");
+        sounds_.errorBeep();
+        screen_.readKey();
+        messageLine_.close();
+    }
+    buildMainMenu();
+}
+
+void Consultant::buildMainMenu() {
+    struct Entry {
+        const char* text;
+        const char* keyword;
+        void (Consultant::*action)();
+    };
+    const Entry entries[] = {
+        {"1-RUN MIRLANT", "*RUNIT", &Consultant::runAction},
+        {"2-Tutorial", "*TUTOR", &Consultant::tutorialAction},
+        {"3-Sound On/Off", "*SOUND", &Consultant::soundAction},
+        {"4-QUIT MIRLANT", "*QUITIT", &Consultant::quitAction},
+    };
+    int row = 0;
+    for (const Entry& e : entries) {
+        if (row > 0) {
+            menu_.addLine({Orientation::Horizontal, LineStyle::Single, row - 1, 0,
+                           menuWindow_.textCols(), kMenuColour});
+        }
+        menu_.addItem({row, 2, e.text, e.keyword, menuHint(), [this, a = e.action] { (this->*a)(); }});
+        row += 2;
+    }
+}
+
+void Consultant::writeMenuHint() {
+    messageLine_.clear();
+    messageLine_.write(menuHint());
+}
+
+void Consultant::runAction() {
+    menu_.hide();
+    splash_->close();
+    splash_.reset();
+    if (parts_.runConsultingSession) parts_.runConsultingSession(sounds_, messageLine_);
+    splash_ = showSplash(screen_);
+    writeMenuHint();
+    menu_.show();
+}
+
+void Consultant::tutorialAction() {
+    if (!services_.isNormalFile(kTutorialProgram)) {
+        messageLine_.clear();
+        messageLine_.writeCentred(
+            "CAN'T RUN TUTORIAL: 'ORNEX' NOT FOUND. PRESS ANY KEY TO CONTINUE.");
+        sounds_.errorBeep();
+        screen_.readKey();
+    } else {
+        screen_.setStepLimit(kFullStepLimit);
+        Window cover(screen_, 0, 0, kRows, kCols, kCoverColour, Border::None);
+        cover.setOpening(OpenStyle::Exploding, StartShape::TopLeft);
+        cover.open();
+        screen_.flush();
+        screen_.suspend();
+        services_.runProgram(std::string("./") + kTutorialProgram);
+        screen_.resume();
+        cover.close();
+        screen_.setStepLimit(kSplashStepLimit);
+        screen_.hideCursor();
+    }
+    menu_.setCurrent(0);
+}
+
+std::unique_ptr<Window> Consultant::openBox(int colour, const char* question, const char* yes,
+                                            const char* no) {
+    auto box = std::make_unique<Window>(screen_, 13, 25, 6, 30, colour, Border::Double);
+    box->setShadow({true, 0, kShadowColour});
+    box->open();
+    box->write(0, kCentre, question);
+    box->separator(Orientation::Horizontal, LineStyle::Single, 1, 0, box->textCols(), colour);
+    box->write(2, kCentre, yes);
+    box->write(3, kCentre, no);
+    messageLine_.clear();
+    return box;
+}
+
+void Consultant::soundAction() {
+    auto box = openBox(kSoundColour, "SOUND ON?", "Press Y for Yes: ON", "Press N for No: OFF");
+    for (;;) {
+        const KeyCode key = screen_.readKey();
+        if (key == 'Y' || key == 'y' || key == 'N' || key == 'n') {
+            sounds_.soundOn = (key == 'Y' || key == 'y') ? 1 : 0;
+            break;
+        }
+        sounds_.errorBeep();
+    }
+    box->close();
+    writeMenuHint();
+    menu_.setCurrent(0);
+}
+
+void Consultant::quitAction() {
+    auto box = openBox(kQuitColour, "ARE YOU SURE?", "Press [ENTER] to Quit",
+                       "Press [ESC] to Resume");
+    for (;;) {
+        const KeyCode key = screen_.readKey();
+        if (key == kEnter) {
+            box->close();
+            quitConsultant();
+            return;
+        }
+        if (key == kEsc) {
+            box->close();
+            writeMenuHint();
+            menu_.setCurrent(0);
+            return;
+        }
+        sounds_.errorBeep();
+    }
+}
+
+void Consultant::quitConsultant() {
+    if (menu_.isShown()) menu_.hide();
+    if (messageLine_.isOpen()) messageLine_.close();
+    if (splash_ && splash_->isOpen()) splash_->close();
+    screen_.setStepLimit(kFullStepLimit);
+    background_.close();
+    screen_.setCursor(savedCursor_.row, savedCursor_.col);
+    if (savedCursor_.visible) screen_.showCursor();
+    screen_.flush();
+    exitCode_ = 0;
+    menu_.stop();
+}
+
+}  // namespace shell

@@ -1,0 +1,15 @@
+#include "sounds.hpp"
+
+#include "screen/tone.hpp"
+
+namespace shell {
+
+void Sounds::trill() {
+    if (soundOn != 1) return;
+    screen::tone(screen, 300, 7);
+    screen::tone(screen, 800, 5);
+}
+
+void Sounds::errorBeep() { screen::tone(screen, 100, 10); }
+
+}  // namespace shell

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include "scenario/scenario.hpp"
+#include "screen/box_chars.hpp"
+#include "shell/consultant.hpp"
+#include "shell/splash.hpp"
+
+namespace shell {
+namespace {
+
+using namespace screen;
+
+// One run of the consultant on the in-memory terminal.
+struct MirlantRun {
+    scenario::Scenario s;
+    bool tutorialPresent = false;
+    std::vector<std::string> started;
+    int sessions = 0;
+
+    std::optional<int> run(std::initializer_list<KeyCode> keys, ConsultantParts parts = {}) {
+        s.backend.pushKeys(keys);
+        return s.run([&](Screen& scr) {
+            Consultant c(scr,
+                         {[&](const std::string&) { return tutorialPresent; },
+                          [&](const std::string& path) { started.push_back(path); }},
+                         std::move(parts));
+            return c.run();
+        });
+    }
+    // The current item is the one drawn in logical colour 12 (black on cyan).
+    int currentItem() const {
+        for (int i = 0; i < 4; ++i) {
+            if (s.attr(11 + 2 * i, 34) == 0x30) return i;
+        }
+        return -1;
+    }
+    int errorBeeps() const {
+        int n = 0;
+        for (const auto& t : s.backend.tones()) n += t.request.frequency == 100;
+        return n;
+    }
+};
+
+struct ConsultantTest : ::testing::Test, MirlantRun {};
+
+TEST_F(ConsultantTest, StartUpScreen) {
+    EXPECT_EQ(run({}), std::nullopt);
+    // Background: dark shade in logical colour 29 wherever no window stands.
+    EXPECT_EQ(s.ch(8, 0), kDarkShade);
+    EXPECT_EQ(s.attr(8, 0), 0x13);
+    EXPECT_EQ(s.ch(23, 79), kDarkShade);
+    // Splash window, rows 0-6, double frame in colour 29, divider joined at column 40.
+    EXPECT_EQ(s.row(0).substr(0, 2), "\xC9\xCD");
+    EXPECT_EQ(s.ch(0, 40), 0xCB);
+    EXPECT_EQ(s.ch(6, 40), 0xCA);
+    EXPECT_EQ(s.ch(3, 40), 0xBA);
+    for (int r = 0; r < kLogoRows; ++r) EXPECT_EQ(s.row(2 + r).substr(6, kLogoCols), logo()[r]);
+    EXPECT_EQ(s.row(2).substr(42, 35), "           Version 1.01            ");
+    EXPECT_EQ(s.attr(2, 42), 0x13);
+    // Main menu at row 10, column 30, with separators joined to the double frame.
+    EXPECT_EQ(s.row(10).substr(30, 21), "\xC9" + std::string(19, '\xCD') + "\xBB");
+    EXPECT_EQ(s.row(11).substr(30, 21), "\xBA  1-RUN MIRLANT    \xBA");
+    EXPECT_EQ(s.row(12).substr(30, 21), "\xC7" + std::string(19, '\xC4') + "\xB6");
+    EXPECT_EQ(s.row(13).substr(33, 10), "2-Tutorial");
+    EXPECT_EQ(s.row(15).substr(33, 14), "3-Sound On/Off");
+    EXPECT_EQ(s.row(17).substr(33, 14), "4-QUIT MIRLANT");
+    EXPECT_EQ(s.attr(11, 33), 0x30);  // current item, colour 12
+    EXPECT_EQ(s.attr(13, 33), 0x30);  // hot key, colour 14
+    EXPECT_EQ(s.attr(13, 34), 0x13);  // item, colour 11
+    EXPECT_EQ(s.attr(12, 31), 0x1F);  // separator, colour 7
+    // The hint from the first column of the MESSAGE LINE, in colour 47.
+    EXPECT_EQ(s.row(24).substr(0, 1 + menuHint().size()), " " + menuHint());
+    EXPECT_EQ(s.attr(24, 79), 0x1E);
+    EXPECT_FALSE(s.backend.lastCursor().visible);
+}
+
+TEST_F(ConsultantTest, StartUpExplodesForTwentyThenSevenSteps) {
+    run({});
+    // 20 background steps and 7 splash steps, 20 ms apart: 540 ms of virtual time.
+    EXPECT_EQ(s.backend.nowMs(), 27 * 20);
+    const auto& frames = s.backend.frames();
+    ASSERT_GE(frames.size(), 28u);
+    // The first background step has moved a twentieth of the way: rows 0-1, columns 0-4.
+    EXPECT_EQ(frames[1].at(1, 4).attr, 0x30);
+    EXPECT_EQ(frames[1].at(0, 5).attr, 0x07);
+    EXPECT_EQ(frames[1].at(2, 0).attr, 0x07);
+}
+
+TEST_F(ConsultantTest, MenuMovesWrapAndJump) {
+    struct Case {
+        std::initializer_list<KeyCode> keys;
+        int current;
+    };
+    const Case cases[] = {
+        {{kDown}, 1},     {{kRight, kRight}, 2}, {{kUp}, 3},      {{kLeft}, 3},
+        {{kCtrlEnd}, 3},  {{kCtrlEnd, kDown}, 0}, {{kDown, kDown, kCtrlHome}, 0},
+        {{kEsc}, 0},
+    };
+    for (const Case& c : cases) {
+        MirlantRun t;
+        t.run(c.keys);
+        EXPECT_EQ(t.currentItem(), c.current);
+        EXPECT_EQ(t.errorBeeps(), 0);
+    }
+}
+
+TEST_F(ConsultantTest, UnusableKeysBeep) {
+    run({'5', 'x', kF10, kPgDn});
+    EXPECT_EQ(errorBeeps(), 4);
+    EXPECT_EQ(currentItem(), 0);
+}
+
+TEST_F(ConsultantTest, QuitRestoresTheScreenAndEndsWithZero) {
+    s.screen.put(5, 5, "user's screen", 0x07);
+    const CellBuffer before = s.cells();
+    EXPECT_EQ(run({'4', 'x', kEnter}), 0);
+    EXPECT_EQ(errorBeeps(), 1);
+    EXPECT_EQ(s.cells(), before);
+    EXPECT_EQ(s.backend.lastFrame(), before);
+}
+
+TEST_F(ConsultantTest, QuitBoxWithShadowAndEscResumes) {
+    run({kDown, '4'});
+    EXPECT_EQ(s.row(14).substr(26, 28), "       ARE YOU SURE?        ");
+    EXPECT_EQ(s.attr(14, 30), 0x4F);
+    EXPECT_EQ(s.ch(15, 25), 0xC7);
+    EXPECT_EQ(s.row(16).find("Press [ENTER] to Quit"), 29u);
+    EXPECT_EQ(s.attr(19, 27), 0x30);  // shadow, colour 9, shade kept
+    EXPECT_EQ(s.ch(19, 27), kDarkShade);
+    EXPECT_EQ(s.row(24), std::string(80, ' '));
+
+    MirlantRun t;
+    t.run({kDown, '4', kEsc});
+    EXPECT_EQ(t.currentItem(), 0);
+    EXPECT_EQ(t.s.row(19).substr(27, 3), std::string(3, static_cast<char>(kDarkShade)));
+    EXPECT_EQ(t.s.attr(19, 27), 0x13);
+    EXPECT_EQ(t.s.row(24).substr(1, menuHint().size()), menuHint());
+}
+
+TEST_F(ConsultantTest, SoundSwitchSilencesOnlyTheTrill) {
+    Sounds* sounds = nullptr;
+    ConsultantParts parts;
+    parts.runConsultingSession = [&](Sounds& snd, MessageLine&) {
+        sounds = &snd;
+        snd.trill();
+        snd.errorBeep();
+    };
+    run({'3', kEsc, 'n', kEnter, '3', 'Y', '1'}, std::move(parts));
+    ASSERT_NE(sounds, nullptr);
+    const auto& tones = s.backend.tones();
+    // ESC in the sound box beeps; the first session has no TRILL, the second has one.
+    ASSERT_EQ(tones.size(), 1u + 1u + 3u);
+    EXPECT_EQ(tones[0].request.frequency, 100);
+    EXPECT_EQ(tones[1].request.frequency, 100);
+    EXPECT_EQ(tones[2].request.frequency, 300);
+    EXPECT_EQ(tones[3].request.frequency, 800);
+    EXPECT_EQ(tones[4].request.frequency, 100);
+    EXPECT_EQ(currentItem(), 0);
+}
+
+TEST_F(ConsultantTest, RunActionRebuildsTheSplashAndKeepsTheItem) {
+    ConsultantParts parts;
+    parts.runConsultingSession = [&](Sounds&, MessageLine&) {
+        ++sessions;
+        EXPECT_NE(s.ch(0, 0), 0xC9);      // splash is down
+        EXPECT_EQ(s.ch(10, 30), kDarkShade);  // and so is the menu
+    };
+    run({kEnter, kDown, kUp, '1'}, std::move(parts));
+    EXPECT_EQ(sessions, 2);
+    EXPECT_EQ(s.ch(0, 0), 0xC9);
+    EXPECT_EQ(currentItem(), 0);
+}
+
+TEST_F(ConsultantTest, TutorialMissingWaitsThenFirstItem) {
+    run({kDown, kDown, '2'});
+    EXPECT_EQ(s.row(24).find("CAN'T RUN TUTORIAL: 'ORNEX' NOT FOUND. PRESS ANY KEY TO CONTINUE."),
+              7u);
+    EXPECT_EQ(errorBeeps(), 1);
+    MirlantRun t;
+    t.run({kDown, kDown, '2', 'z'});
+    EXPECT_EQ(t.currentItem(), 0);
+    EXPECT_EQ(t.s.row(24).substr(1, menuHint().size()), menuHint());
+    EXPECT_EQ(t.errorBeeps(), 1);
+}
+
+TEST_F(ConsultantTest, TutorialRunsUnderACoverAndTheScreenComesBack) {
+    tutorialPresent = true;
+    run({kDown});
+    const CellBuffer menuScreen = s.cells();
+    MirlantRun t;
+    t.tutorialPresent = true;
+    t.run({'2', kDown});
+    ASSERT_EQ(t.started, std::vector<std::string>{"./ornex"});
+    EXPECT_EQ(t.s.backend.suspends(), 1);
+    EXPECT_EQ(t.s.cells(), menuScreen);
+}
+
+TEST_F(ConsultantTest, HelpFileFailureShownBeforeTheMenu) {
+    ConsultantParts parts;
+    parts.openHelpFile = [] { return false; };
+    run({}, std::move(parts));
+    EXPECT_NE(s.row(24).find("CAN'T FIND 'MIRLANT.HLP'"), std::string::npos);
+    EXPECT_EQ(s.ch(10, 30), kDarkShade);  // no menu yet
+    EXPECT_EQ(errorBeeps(), 1);
+
+    MirlantRun t;
+    ConsultantParts p2;
+    p2.openHelpFile = [] { return false; };
+    std::string asked;
+    p2.showHelp = [&](const std::string& k, const std::string& f) { asked = k + "|" + f; };
+    t.run({'x', kDown, kF1}, std::move(p2));
+    EXPECT_EQ(asked, "*TUTOR|*MENU HELP");
+    EXPECT_EQ(t.currentItem(), 1);
+}
+
+TEST_F(ConsultantTest, MonochromeDisplayUsesTheMonochromeColumn) {
+    s.backend.setMonochrome(true);
+    run({});
+    EXPECT_EQ(s.attr(8, 0), 0x07);    // colour 29
+    EXPECT_EQ(s.attr(11, 33), 0x70);  // colour 12
+}
+
+}  // namespace
+}  // namespace shell

@@ -1,0 +1,55 @@
+// Runs a whole program on the in-memory terminal: scripted keys in; screen, tones and any
+// printer bytes out.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "screen/headless_backend.hpp"
+#include "screen/screen.hpp"
+
+namespace scenario {
+
+// A fresh empty directory that is the current directory while the object lives, so that
+// a program's files (data, print file) are the test's own.
+class TempDirectory {
+public:
+    TempDirectory();
+    ~TempDirectory();
+    TempDirectory(const TempDirectory&) = delete;
+    TempDirectory& operator=(const TempDirectory&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // The whole content of a file in the directory, or empty when it does not exist.
+    std::string read(const std::string& name) const;
+    void write(const std::string& name, const std::string& content) const;
+
+private:
+    std::filesystem::path path_;
+    std::filesystem::path previous_;
+};
+
+struct Scenario {
+    screen::HeadlessBackend backend;
+    screen::Screen screen{backend};
+    TempDirectory directory;
+
+    // Run a program until it returns (its exit code) or its script runs out of keys (none).
+    template <class Program>
+    std::optional<int> run(Program&& program) {
+        try {
+            return program(screen);
+        } catch (const screen::KeysExhausted&) {
+            return std::nullopt;
+        }
+    }
+
+    const screen::CellBuffer& cells() const { return screen.cells(); }
+    std::string row(int r) const { return screen::rowText(screen.cells(), r); }
+    std::string text() const { return screen::screenText(screen.cells()); }
+    std::uint8_t attr(int r, int c) const { return screen.cells().at(r, c).attr; }
+    std::uint8_t ch(int r, int c) const { return screen.cells().at(r, c).ch; }
+};
+
+}  // namespace scenario
