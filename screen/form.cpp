@@ -1,0 +1,238 @@
+#include "form.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "tone.hpp"
+
+namespace screen {
+
+Form::Form(Window& window, MessageLine& messageLine, FormOptions options)
+    : window_(window), messageLine_(messageLine), options_(options) {
+    // Fields share rows: drawing one must not blank the one to its right.
+    window_.setRestOfRow(false);
+}
+
+void Form::addField(FormField field) {
+    fields_.push_back(std::move(field));
+    entries_.push_back({});
+    loadEntry(static_cast<int>(fields_.size()) - 1);
+}
+
+FieldType Form::typeOf(const FormField& f) const {
+    if (std::holds_alternative<SeedValue>(f.binding)) return FieldType::Seed;
+    if (std::holds_alternative<std::int16_t*>(f.binding)) return FieldType::Int16;
+    return FieldType::Double;
+}
+
+double Form::boundValue(const FormField& f) const {
+    if (const auto* seed = std::get_if<SeedValue>(&f.binding)) return *seed->value;
+    if (const auto* whole = std::get_if<std::int16_t*>(&f.binding)) return **whole;
+    return *std::get<double*>(f.binding);
+}
+
+void Form::store(const FormField& f, double v) {
+    // checkValue has made sure the variable can hold v.
+    if (auto* seed = std::get_if<SeedValue>(&f.binding)) {
+        *seed->value = static_cast<std::uint16_t>(v);
+    } else if (auto* whole = std::get_if<std::int16_t*>(&f.binding)) {
+        **whole = static_cast<std::int16_t>(v);
+    } else {
+        *std::get<double*>(f.binding) = v;
+    }
+}
+
+void Form::loadEntry(int index) {
+    const FormField& f = fields_[static_cast<std::size_t>(index)];
+    Entry& e = entries_[static_cast<std::size_t>(index)];
+    e.text = formatEntry(boundValue(f), f.mask, typeOf(f));
+    e.text.resize(f.mask.size(), ' ');
+    e.fresh = true;
+}
+
+void Form::drawField(int index) {
+    const FormField& f = fields_[static_cast<std::size_t>(index)];
+    const int colour = index == current_ ? options_.currentFieldColour : options_.fieldColour;
+    window_.write(f.row, f.col + static_cast<int>(f.prompt.size()),
+                  entries_[static_cast<std::size_t>(index)].text, colour);
+}
+
+void Form::show() {
+    for (int i = 0; i < static_cast<int>(fields_.size()); ++i) {
+        const FormField& f = fields_[static_cast<std::size_t>(i)];
+        window_.write(f.row, f.col, f.prompt);
+        loadEntry(i);
+        drawField(i);
+    }
+}
+
+void Form::enterField(int index) {
+    const int previous = current_;
+    current_ = index;
+    cursor_ = 0;
+    entries_[static_cast<std::size_t>(index)].fresh = true;
+    drawField(previous);
+    drawField(index);
+    messageLine_.clear();
+    messageLine_.write(fields_[static_cast<std::size_t>(index)].help);
+}
+
+void Form::placeCursor() {
+    const FormField& f = fields_[static_cast<std::size_t>(current_)];
+    window_.setCursor(f.row, f.col + static_cast<int>(f.prompt.size()) + cursor_);
+    window_.showCursor();
+}
+
+void Form::refuse() { tone(window_.screen(), options_.refusalTone.frequency, options_.refusalTone.duration); }
+
+void Form::refuse(EntryError error) {
+    messageLine_.writeCentred(entryErrorMessage(error));
+    refuse();
+}
+
+bool Form::acceptField(int index) {
+    const FormField& f = fields_[static_cast<std::size_t>(index)];
+    const FieldType type = typeOf(f);
+    ParsedEntry parsed = parseEntry(entries_[static_cast<std::size_t>(index)].text, type);
+    if (parsed.error == EntryError::None) parsed.error = checkValue(parsed.value, type, f.range);
+    if (parsed.error != EntryError::None) {
+        if (index != current_) enterField(index);
+        refuse(parsed.error);
+        return false;
+    }
+    store(f, parsed.value);
+    loadEntry(index);
+    drawField(index);
+    return true;
+}
+
+bool Form::moveTo(int index) {
+    if (!acceptField(current_)) return false;
+    enterField(index);
+    return true;
+}
+
+// The nearest field on the closest row above (step -1) or below (+1); the current one if none.
+int Form::fieldAbove(int step) const {
+    const FormField& here = fields_[static_cast<std::size_t>(current_)];
+    int best = current_;
+    for (int i = 0; i < static_cast<int>(fields_.size()); ++i) {
+        const FormField& f = fields_[static_cast<std::size_t>(i)];
+        if ((f.row - here.row) * step <= 0) continue;
+        if (best == current_) {
+            best = i;
+            continue;
+        }
+        const FormField& b = fields_[static_cast<std::size_t>(best)];
+        const int rowGap = std::abs(f.row - here.row) - std::abs(b.row - here.row);
+        if (rowGap < 0 || (rowGap == 0 && std::abs(f.col - here.col) < std::abs(b.col - here.col))) {
+            best = i;
+        }
+    }
+    return best;
+}
+
+bool Form::typeCharacter(char typed) {
+    const char c = entryCharacter(typed);
+    const FormField& f = fields_[static_cast<std::size_t>(current_)];
+    Entry& e = entries_[static_cast<std::size_t>(current_)];
+    const int width = static_cast<int>(f.mask.size());
+    if (cursor_ >= width || !maskAllows(f.mask[static_cast<std::size_t>(cursor_)], c)) return false;
+    if (e.fresh) e.text.assign(f.mask.size(), ' ');
+    e.fresh = false;
+    if (insert_) {
+        if (e.text.back() != ' ') return false;  // the field is full
+        e.text.pop_back();
+        e.text.insert(static_cast<std::size_t>(cursor_), 1, c);
+    } else {
+        e.text[static_cast<std::size_t>(cursor_)] = c;
+    }
+    ++cursor_;
+    return true;
+}
+
+void Form::editKey(KeyCode key) {
+    Entry& e = entries_[static_cast<std::size_t>(current_)];
+    const int width = static_cast<int>(e.text.size());
+    e.fresh = false;
+    switch (key) {
+        case kLeft: cursor_ = std::max(0, cursor_ - 1); break;
+        case kRight: cursor_ = std::min(width, cursor_ + 1); break;
+        case kHome: cursor_ = 0; break;
+        case kEnd: {
+            const std::size_t last = e.text.find_last_not_of(' ');
+            cursor_ = last == std::string::npos ? 0 : std::min(width, static_cast<int>(last) + 1);
+            break;
+        }
+        case kBackspace:
+            if (cursor_ == 0) return refuse();
+            --cursor_;
+            [[fallthrough]];
+        case kDel:
+            if (cursor_ >= width) return refuse();
+            e.text.erase(static_cast<std::size_t>(cursor_), 1);
+            e.text.push_back(' ');
+            break;
+        case kIns: insert_ = !insert_; break;
+        default: break;
+    }
+}
+
+bool Form::confirmed(std::string_view question) {
+    messageLine_.clear();
+    messageLine_.write(question);
+    const KeyCode answer = window_.screen().readKey();
+    const bool yes = answer == 'y' || answer == 'Y';
+    if (!yes) enterField(current_);
+    return yes;
+}
+
+FormOutcome Form::handleKey(KeyCode key) {
+    const int count = static_cast<int>(fields_.size());
+    switch (key) {
+        case kEsc:
+            if (options_.confirm && !confirmed("Do you want to quit this form [y/n] ?")) break;
+            return FormOutcome::Escaped;
+        case kF10:
+            for (int i = 0; i < count; ++i) {
+                if (!acceptField(i)) return FormOutcome::Continue;
+            }
+            if (options_.confirm && !confirmed("Do you want to exit this form [y/n] ?")) break;
+            return FormOutcome::Finished;
+        case kEnter:
+        case kTab:
+        case kF8: moveTo((current_ + 1) % count); break;
+        case kShiftTab:
+        case kF7: moveTo((current_ + count - 1) % count); break;
+        case kCtrlHome: moveTo(0); break;
+        case kCtrlEnd: moveTo(count - 1); break;
+        case kUp: moveTo(fieldAbove(-1)); break;
+        case kDown: moveTo(fieldAbove(1)); break;
+        case kLeft:
+        case kRight:
+        case kHome:
+        case kEnd:
+        case kBackspace:
+        case kDel:
+        case kIns: editKey(key); break;
+        default:
+            if (key >= ' ' && key < 127 && typeCharacter(static_cast<char>(key))) break;
+            refuse();
+            return FormOutcome::Continue;
+    }
+    drawField(current_);
+    return FormOutcome::Continue;
+}
+
+KeyCode Form::edit() {
+    enterField(current_);
+    for (;;) {
+        placeCursor();
+        const FormOutcome outcome = handleKey(window_.screen().readKey());
+        if (outcome == FormOutcome::Continue) continue;
+        window_.screen().hideCursor();
+        return outcome == FormOutcome::Finished ? kF10 : kEsc;
+    }
+}
+
+}  // namespace screen

@@ -1,0 +1,103 @@
+// A data-entry form: masked, range-checked fields drawn in a window, each bound to a variable of
+// its owner and explained on the MESSAGE LINE while the cursor is in it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "field_entry.hpp"
+#include "keys.hpp"
+#include "message_line.hpp"
+#include "window.hpp"
+
+namespace screen {
+
+// The variable a field edits; its alternative sets the field's type.
+struct SeedValue {
+    std::uint16_t* value;
+};
+using FieldBinding = std::variant<SeedValue, std::int16_t*, double*>;
+
+struct FormField {
+    int row = 0;  // text-area position of the prompt; the entry area follows it directly
+    int col = 0;
+    std::string prompt;
+    std::string mask;
+    FieldBinding binding;
+    std::optional<FieldRange> range;  // none: the mask alone limits the value
+    std::string help;                 // shown on the MESSAGE LINE from its first row
+};
+
+struct FormTone {
+    int frequency = 0;
+    int duration = 0;
+};
+
+struct FormOptions {
+    // The sound that goes with the layer's own entry-error messages and refused keys.
+    FormTone refusalTone{800, 10};
+    // Ask "Do you want to exit/quit this form [y/n] ?" before F10 or ESC ends editing.
+    bool confirm = true;
+    int fieldColour = 2;
+    int currentFieldColour = 12;
+};
+
+enum class FormOutcome { Continue, Finished, Escaped };
+
+class Form {
+public:
+    Form(Window& window, MessageLine& messageLine, FormOptions options);
+
+    void addField(FormField field);
+
+    // Draw the prompts and the values the bound variables hold now.
+    void show();
+    // Apply one key. F10 ends with Finished once every field passes its test, ESC with Escaped.
+    FormOutcome handleKey(KeyCode key);
+    // Show the help of the current field and the cursor, then read keys until F10 or ESC;
+    // returns the key that ended editing.
+    KeyCode edit();
+
+    int currentField() const { return current_; }
+    // The text in a field's entry area.
+    const std::string& entryText(int field) const {
+        return entries_[static_cast<std::size_t>(field)].text;
+    }
+
+private:
+    struct Entry {
+        std::string text;
+        bool fresh = true;  // the first character typed replaces the whole entry
+    };
+
+    FieldType typeOf(const FormField& f) const;
+    double boundValue(const FormField& f) const;
+    void store(const FormField& f, double v);
+    void loadEntry(int index);
+    void drawField(int index);
+    void enterField(int index);
+    void placeCursor();
+    void refuse();
+    void refuse(EntryError error);
+    // Parses, checks and stores the field's entry; shows the error and returns false if it fails.
+    bool acceptField(int index);
+    bool moveTo(int index);
+    int fieldAbove(int step) const;
+    bool typeCharacter(char c);
+    void editKey(KeyCode key);
+    bool confirmed(std::string_view question);
+
+    Window& window_;
+    MessageLine& messageLine_;
+    FormOptions options_;
+    std::vector<FormField> fields_;
+    std::vector<Entry> entries_;
+    int current_ = 0;
+    int cursor_ = 0;  // position in the current entry
+    bool insert_ = false;
+};
+
+}  // namespace screen
