@@ -1,6 +1,7 @@
 #include "consultant.hpp"
 
 #include "screen/box_chars.hpp"
+#include "screen/ready_made.hpp"
 #include "splash.hpp"
 
 namespace shell {
@@ -33,7 +34,7 @@ Consultant::Consultant(Screen& scr, ShellServices services, ConsultantParts part
       services_(std::move(services)),
       parts_(std::move(parts)),
       sounds_{scr},
-      background_(scr, 0, 0, kRows, kCols, kBackgroundColour, Border::None),
+      background_(makeBackgroundWindow(scr, kBackgroundColour)),
       messageLine_(scr),
       menuWindow_(scr, 10, 30, 9, 21, kMenuColour, Border::Double),
       menu_(menuWindow_, messageLine_,
@@ -42,7 +43,7 @@ Consultant::Consultant(Screen& scr, ShellServices services, ConsultantParts part
                         [this](const MenuItem& item) {
                             if (parts_.showHelp) parts_.showHelp(item.helpKeyword, kGeneralMenuHelp);
                         }}) {
-    background_.setOpening(OpenStyle::Exploding, StartShape::TopLeft);
+    background_->setOpening(OpenStyle::Exploding, StartShape::TopLeft);
 }
 
 int Consultant::run() {
@@ -54,9 +55,9 @@ int Consultant::run() {
 void Consultant::startUp() {
     savedCursor_ = screen_.cursor();
     screen_.setStepLimit(kFullStepLimit);
-    background_.open();
+    background_->open();
     screen_.hideCursor();
-    background_.fill(kDarkShade, kShadeColour);
+    background_->fill(kDarkShade, kShadeColour);
     splash_ = showSplash(screen_);
     messageLine_.setColour(kMessageColour);
     messageLine_.setRestOfRow(true);
@@ -185,7 +186,7 @@ void Consultant::quitConsultant() {
     if (messageLine_.isOpen()) messageLine_.close();
     if (splash_ && splash_->isOpen()) splash_->close();
     screen_.setStepLimit(kFullStepLimit);
-    background_.close();
+    background_->close();
     screen_.setCursor(savedCursor_.row, savedCursor_.col);
     if (savedCursor_.visible) screen_.showCursor();
     screen_.flush();

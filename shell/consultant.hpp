@@ -58,7 +58,7 @@ private:
     ConsultantParts parts_;
     Sounds sounds_;
     screen::CursorState savedCursor_;
-    screen::Window background_;
+    std::unique_ptr<screen::Window> background_;
     std::unique_ptr<screen::Window> splash_;
     screen::MessageLine messageLine_;
     screen::Window menuWindow_;

@@ -6,6 +6,7 @@
 #include "screen/colour_table.hpp"
 #include "screen/headless_backend.hpp"
 #include "screen/message_line.hpp"
+#include "screen/ready_made.hpp"
 
 namespace screen {
 namespace {
@@ -165,6 +166,16 @@ TEST_F(WindowTest, RestOfRowRuleAndCursor) {
     EXPECT_EQ(cells().at(1, 0).attr, 0x4F);
     w.clear();
     EXPECT_EQ(w.cursorRow() + w.cursorCol(), 0);
+}
+
+TEST_F(WindowTest, HelpWindowTextAreaInBothSizes) {
+    for (bool zoomed : {false, true}) {
+        auto help = makeHelpWindow(scr, zoomed);
+        EXPECT_EQ(help->textTop(), 1 + (zoomed ? 0 : 18));
+        EXPECT_EQ(help->textLeft(), 2);
+        EXPECT_EQ(help->textRows(), zoomed ? 22 : 4);
+        EXPECT_EQ(help->textCols(), 76);
+    }
 }
 
 }  // namespace

@@ -74,6 +74,11 @@ TEST_F(ConsultantTest, StartUpScreen) {
     EXPECT_FALSE(s.backend.lastCursor().visible);
 }
 
+TEST_F(ConsultantTest, StartUpScreenMatchesItsSnapshot) {
+    run({});
+    scenario::expectSnapshot(s.glyphs(), SHELL_SNAPSHOT_DIR "/startup.txt");
+}
+
 TEST_F(ConsultantTest, StartUpExplodesForTwentyThenSevenSteps) {
     run({});
     // 20 background steps and 7 splash steps, 20 ms apart: 540 ms of virtual time.

@@ -30,6 +30,12 @@ private:
     std::filesystem::path previous_;
 };
 
+std::string readFile(const std::filesystem::path& path);
+
+// Compare a screen with its snapshot file; with UPDATE_SNAPSHOTS=1 in the environment the file
+// is written from the screen instead.
+void expectSnapshot(const std::string& actual, const std::filesystem::path& file);
+
 struct Scenario {
     screen::HeadlessBackend backend;
     screen::Screen screen{backend};
@@ -48,6 +54,8 @@ struct Scenario {
     const screen::CellBuffer& cells() const { return screen.cells(); }
     std::string row(int r) const { return screen::rowText(screen.cells(), r); }
     std::string text() const { return screen::screenText(screen.cells()); }
+    // The screen as a UTF-8 terminal shows it, one line per row: for snapshot files.
+    std::string glyphs() const;
     std::uint8_t attr(int r, int c) const { return screen.cells().at(r, c).attr; }
     std::uint8_t ch(int r, int c) const { return screen.cells().at(r, c).ch; }
 };

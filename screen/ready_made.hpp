@@ -1,0 +1,21 @@
+// The windows the layer provides ready-made besides the MESSAGE LINE (message_line.hpp): the
+// HELP WINDOW in its two sizes and the background window.
+#pragma once
+
+#include <memory>
+
+#include "window.hpp"
+
+namespace screen {
+
+inline constexpr Rect kHelpWindowRect{18, 0, 6, kCols};
+inline constexpr Rect kZoomedHelpWindowRect{0, 0, 24, kCols};
+inline constexpr int kHelpWindowColour = 5;
+
+// The HELP WINDOW: single line, one column of side margin, colour 5, plain, no shadow.
+std::unique_ptr<Window> makeHelpWindow(Screen& screen, bool zoomed);
+
+// The whole screen without a border, in the program's colour.
+std::unique_ptr<Window> makeBackgroundWindow(Screen& screen, int colour);
+
+}  // namespace screen
