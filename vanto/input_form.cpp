@@ -1,0 +1,76 @@
+#include "input_form.hpp"
+
+#include <optional>
+#include <string_view>
+
+#include "form_table.hpp"
+#include "print_run.hpp"
+#include "printer_status.hpp"
+#include "screen/form.hpp"
+
+namespace vanto {
+
+namespace {
+
+constexpr int kTitleColour = 12;
+constexpr int kUsageColour = 7;
+
+// The message of the kind's cross-field check when the settings fail it.
+std::optional<std::string_view> crossFieldProblem(const GeneratorSettings& s) {
+    if (s.kind == GeneratorKind::UniformIntegers && s.maximum <= s.minimum) {
+        return "MAXIMUM VALUE Must be Greater than MINIMUM VALUE!";
+    }
+    if (s.kind == GeneratorKind::Lottery && s.largest <= s.picks) {
+        return "No. of Picks Must be Less than Largest Possible Number";
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void openInputForm(Session& session, GeneratorKind kind) {
+    session.settings.kind = kind;
+    screen::FormOptions options;
+    options.refusalTone = {100, 30};
+    options.confirm = false;
+
+    screen::Window window(session.screen, 14, 0, 9, screen::kCols, kFormColour,
+                          screen::Border::Double);
+    window.setShadow({});
+    window.setOpening(screen::OpenStyle::Plain);
+    window.open();
+    // The title sits centred in the top border in a colour of its own.
+    const std::string_view title = formTitle(kind);
+    session.screen.put(window.outer().top,
+                       window.outer().left + (window.outer().cols - static_cast<int>(title.size())) / 2,
+                       title, session.screen.attribute(kTitleColour));
+    window.write(5, screen::kCentre,
+                 "Usage: ENTER all required value(s), THEN press [F10] to compute.", kUsageColour);
+    window.write(6, screen::kCentre, "OR: press [ESC] to return to Menu.", kUsageColour);
+
+    screen::Form form(window, session.messageLine, options);
+    for (screen::FormField& field : formFields(kind, session.settings)) form.addField(std::move(field));
+    form.show();
+    session.openForm = &window;
+
+    while (window.isOpen()) {
+        session.messageLine.clear();
+        if (form.edit() == screen::kEsc) break;
+        session.messageLine.clear();
+        if (printerReadyTest(session) == ReadyAnswer::Cancel) break;
+        if (const auto problem = crossFieldProblem(session.settings)) {
+            errorBeep(session);
+            showMessagePair(session, *problem, "Press any Key to Return and Edit Form");
+            session.screen.readKey();
+            session.messageLine.clear();
+            continue;
+        }
+        printRun(session);
+    }
+    // A printer failure during the run has already closed the form.
+    session.openForm = nullptr;
+    if (window.isOpen()) window.close();
+    session.messageLine.clear();
+}
+
+}  // namespace vanto

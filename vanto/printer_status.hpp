@@ -1,0 +1,17 @@
+// The printer checks around a run: the ready test before it and the failure routine during it.
+#pragma once
+
+#include "session.hpp"
+
+namespace vanto {
+
+enum class ReadyAnswer { Proceed, Cancel };
+
+// Repeats the off-line message until the printer is ready or the user presses ESC.
+ReadyAnswer printerReadyTest(Session& session);
+
+// A write to the printer failed: tell the user, close the input form, wait for a key. The piece
+// is lost and the run goes on.
+void printerFailure(Session& session);
+
+}  // namespace vanto

@@ -1,0 +1,14 @@
+#include "session.hpp"
+
+#include "screen/tone.hpp"
+
+namespace vanto {
+
+void errorBeep(Session& session) { screen::tone(session.screen, 100, 10); }
+
+void showMessagePair(Session& session, std::string_view first, std::string_view second) {
+    session.messageLine.writeCentred(first);
+    session.messageLine.window().write(1, screen::kCentre, second);
+}
+
+}  // namespace vanto

@@ -1,0 +1,35 @@
+// What every part of the running program shares: the screen, the two-row MESSAGE LINE, the
+// printer, the one settings record and the random source.
+#pragma once
+
+#include "generator_settings.hpp"
+#include "platform/printer_port.hpp"
+#include "random_source.hpp"
+#include "screen/message_line.hpp"
+#include "screen/screen.hpp"
+#include "screen/window.hpp"
+
+namespace vanto {
+
+inline constexpr int kMessageLineColour = 47;
+inline constexpr int kFormColour = 43;
+
+struct Session {
+    Session(screen::Screen& s, platform::PrinterPort& p) : screen(s), printer(p) {}
+
+    screen::Screen& screen;
+    platform::PrinterPort& printer;
+    screen::MessageLine messageLine{screen, screen::kRows - 2, 2};
+    GeneratorSettings settings;
+    RandomSource source;
+    // The input form on the screen, if any: the printer-failure routine closes it.
+    screen::Window* openForm = nullptr;
+};
+
+// The ERROR BEEP: 100 Hz for 10/100 s.
+void errorBeep(Session& session);
+
+// Clear the MESSAGE LINE and write two texts centred on its two rows.
+void showMessagePair(Session& session, std::string_view first, std::string_view second);
+
+}  // namespace vanto
