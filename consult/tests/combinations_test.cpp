@@ -1,0 +1,63 @@
+// Every combination of answers a session can reach gives a report of exactly the sections its
+// rule family names, in order, and between them the families use every keyword of the text.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "choice_combinations.hpp"
+#include "consult/report_assembly.hpp"
+#include "report_fixture.hpp"
+
+namespace consult {
+namespace {
+
+using testing::validChoiceCombinations;
+
+std::vector<std::string> expectedOutline(const ConsultationChoices& choices) {
+    std::vector<std::string> outline;
+    for (const SectionRef& section : recommendedSections(choices)) {
+        if (section.kind == SectionKind::kInferential) {
+            if (choices.samplingType == 3) continue;
+            if (std::find(outline.begin(), outline.end(), "II") == outline.end()) {
+                outline.emplace_back("II");
+            }
+        }
+        outline.emplace_back(section.keyword);
+    }
+    return outline;
+}
+
+TEST(ChoiceCombinations, EachReportHasExactlyTheNamedSections) {
+    testing::TempDir dir;
+    SectionStore store(kRecommendationCapacity, kRecommendationWidth);
+    ASSERT_TRUE(testing::loadFixture(dir, store));
+
+    std::set<std::string, std::less<>> used{"*DISCLAIM", "*RAND", "*NONRAND", "*WHAT_DES"};
+    const auto combinations = validChoiceCombinations();
+    ASSERT_FALSE(combinations.empty());
+    for (const ConsultationChoices& choices : combinations) {
+        const ReportText text = testing::buildReport(choices, store);
+        const auto expected = expectedOutline(choices);
+        ASSERT_FALSE(expected.empty());
+        ASSERT_EQ(testing::reportOutline(text), expected)
+            << "choices " << choices.samplingType << choices.independence
+            << choices.analyticalFocus << choices.complexity << choices.dependentLevel
+            << choices.independentLevel << ' ' << choices.caseCount << ' '
+            << choices.variableCount << ' ' << choices.subSampleCount;
+        ASSERT_FALSE(text.overflowed());
+        for (const SectionRef& section : recommendedSections(choices)) {
+            used.emplace(section.keyword);
+        }
+    }
+
+    std::set<std::string, std::less<>> inText;
+    for (const StoreRow& row : store.rows()) {
+        if (row.kind != RowKind::kText && row.kind != RowKind::kSkipped) {
+            inText.emplace(rowKeyword(row.text));
+        }
+    }
+    EXPECT_EQ(used, inText);
+}
+
+}  // namespace
+}  // namespace consult

@@ -1,0 +1,194 @@
+// The section store: reading text files, keyword sections of each kind, selection and errors.
+#include "consult/section_store.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "test_support.hpp"
+
+namespace consult {
+namespace {
+
+using testing::currentSection;
+using testing::rowTexts;
+using testing::writeFile;
+using Rows = std::vector<std::string>;
+namespace fs = std::filesystem;
+
+class SectionStoreTest : public ::testing::Test {
+protected:
+    // Loads the bytes as a section text without an index.
+    bool load(std::string_view bytes, int capacity = 600, int width = 80) {
+        writeFile(text_, bytes);
+        store_ = std::make_unique<SectionStore>(capacity, width);
+        return loadSectionText(*store_, text_);
+    }
+
+    testing::TempDir dir_;
+    fs::path text_ = dir_.path() / "sections.txt";
+    std::unique_ptr<SectionStore> store_;
+};
+
+struct LineCase {
+    const char* name;
+    std::string bytes;
+    Rows rows;
+};
+
+class LineReadingTest : public SectionStoreTest, public ::testing::WithParamInterface<LineCase> {};
+
+TEST_P(LineReadingTest, StoresTheLinesOfTheFile) {
+    ASSERT_TRUE(load(GetParam().bytes));
+    EXPECT_EQ(rowTexts(*store_), GetParam().rows);
+}
+
+const std::string k85(85, 'x');
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEnds, LineReadingTest,
+    ::testing::Values(
+        LineCase{"Lf", "a\nb\n", {"a", "b"}}, LineCase{"NoFinalEnd", "a\nb", {"a", "b"}},
+        LineCase{"Cr", "a\rb\r", {"a", "b"}}, LineCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+        LineCase{"LfCr", "a\n\rb\n\r", {"a", "b"}},
+        LineCase{"CrCrIsTwoEnds", "a\r\rb", {"a", "", "b"}},
+        LineCase{"LfLfIsTwoEnds", "a\n\nb", {"a", "", "b"}},
+        LineCase{"CrLfLfIsTwoEnds", "a\r\n\nb", {"a", "", "b"}},
+        LineCase{"Empty", "", {}},
+        LineCase{"TabToNextStop", "abcde\tx\n\ty", {"abcde   x", "        y"}},
+        LineCase{"TabAtStop", "abcdefgh\tx", {"abcdefgh        x"}},
+        LineCase{"LongLineKeepsEighty", k85 + "\nnext", {std::string(80, 'x'), "next"}},
+        LineCase{"TabCutAtWidth", std::string(78, 'x') + "\tyz\nnext",
+                 {std::string(78, 'x') + "  ", "next"}},
+        LineCase{"CtrlZAtLineStartEnds", "a\n\x1a" "b\n", {"a"}},
+        LineCase{"CtrlZInsideLineEndsTheLine", "ab\x1a" "cd\nef", {"ab", "cd", "ef"}},
+        LineCase{"NulBytesAreText", std::string("a\0b\n", 4), {std::string("a\0b", 3)}}),
+    testing::CaseName{});
+
+TEST_F(SectionStoreTest, SectionsRunFromKeywordLineToTheNext) {
+    ASSERT_TRUE(load("preamble\n*ONE\none a\none b\n*EMPTY\n*TWO,B\ntwo\n"));
+    // Before any selection the whole store counts as the current section.
+    EXPECT_EQ(currentSection(*store_),
+              (Rows{"preamble", "*ONE", "one a", "one b", "*EMPTY", "*TWO,B", "two"}));
+    EXPECT_EQ(store_->currentKeyword(), "");
+
+    ASSERT_TRUE(selectSection(*store_, "*ONE"));
+    EXPECT_EQ(currentSection(*store_), (Rows{"one a", "one b"}));
+    EXPECT_EQ(store_->sectionMaxLength(), 5);
+    EXPECT_EQ(sectionRow(*store_, 2), "");
+    EXPECT_EQ(sectionRow(*store_, -1), "");
+
+    ASSERT_TRUE(selectSection(*store_, "*EMPTY"));
+    EXPECT_EQ(sectionRowCount(*store_), 0);
+
+    // A comma with a letter other than A or M marks nothing but is still no part of the keyword.
+    ASSERT_TRUE(selectSection(*store_, "*TWO"));
+    EXPECT_EQ(currentSection(*store_), Rows{"two"});
+}
+
+TEST_F(SectionStoreTest, KeywordsMatchExactly) {
+    ASSERT_TRUE(load("*RANDOMNESS\nlong\n*RAND\nshort\n*SOUND \nblank\n"));
+    for (const char* keyword : {"*RANDOM", "*rand", "*SOUND", "RAND", "*RAND "}) {
+        EXPECT_FALSE(selectSection(*store_, keyword)) << keyword;
+        EXPECT_EQ(store_->lastError(), StoreError::kNotFound);
+        // A failed selection leaves an empty section, never the whole store.
+        EXPECT_EQ(sectionRowCount(*store_), 0);
+    }
+    ASSERT_TRUE(selectSection(*store_, "*RAND"));
+    EXPECT_EQ(currentSection(*store_), Rows{"short"});
+    ASSERT_TRUE(selectSection(*store_, "*SOUND "));
+    EXPECT_EQ(currentSection(*store_), Rows{"blank"});
+}
+
+TEST_F(SectionStoreTest, OnDemandBodyIsReadWhenSelectedAndReleasedAfter) {
+    ASSERT_TRUE(load("*FIRST\nfirst\n*WHAT_DES,A\nwhat\tone\n" + k85 + "\n*LAST\nlast\n"));
+    const Rows loaded = rowTexts(*store_);
+    EXPECT_EQ(loaded, (Rows{"*FIRST", "first", "*WHAT_DES,A", "*LAST", "last"}));
+
+    ASSERT_TRUE(selectSection(*store_, "*WHAT_DES"));
+    EXPECT_EQ(currentSection(*store_), (Rows{"what    one", std::string(80, 'x')}));
+    EXPECT_EQ(store_->rows().size(), loaded.size() + 2);
+
+    // Selecting the current section again changes nothing.
+    ASSERT_TRUE(selectSection(*store_, "*WHAT_DES"));
+    EXPECT_EQ(store_->rows().size(), loaded.size() + 2);
+
+    ASSERT_TRUE(selectSection(*store_, "*LAST"));
+    EXPECT_EQ(currentSection(*store_), Rows{"last"});
+    EXPECT_EQ(rowTexts(*store_), loaded);
+
+    ASSERT_TRUE(selectSection(*store_, "*WHAT_DES"));
+    EXPECT_EQ(sectionRowCount(*store_), 2);
+}
+
+TEST_F(SectionStoreTest, SkippedSectionIsNeverFound) {
+    ASSERT_TRUE(load("*OLD,M\nold\nold\n*NEW\nnew\n"));
+    EXPECT_EQ(rowTexts(*store_), (Rows{"*OLD,M", "*NEW", "new"}));
+    EXPECT_FALSE(selectSection(*store_, "*OLD"));
+    EXPECT_EQ(store_->lastError(), StoreError::kNotFound);
+    EXPECT_FALSE(selectSection(*store_, "*OLD,M"));
+}
+
+TEST_F(SectionStoreTest, FullStoreFailsTheLoad) {
+    std::string exact = "*ONE\n";
+    for (int i = 1; i < 10; ++i) exact += "row\n";
+    EXPECT_TRUE(load(exact, 10));
+
+    EXPECT_FALSE(load(exact + "one too many\n", 10));
+    EXPECT_EQ(store_->lastError(), StoreError::kFull);
+    EXPECT_TRUE(store_->rows().empty());
+
+    // A line read while the store is full fails the load even when it would not be stored.
+    EXPECT_FALSE(load(exact.substr(0, exact.size() - 4) + "*LATE,A\nbody\n", 10));
+    EXPECT_EQ(store_->lastError(), StoreError::kFull);
+}
+
+TEST_F(SectionStoreTest, OnDemandBodyThatDoesNotFitLeavesTheStoreAsItWas) {
+    ASSERT_TRUE(load("*SMALL,A\ns\n*BIG,A\n1\n2\n3\n4\n*END\n", 5));
+    ASSERT_TRUE(selectSection(*store_, "*SMALL"));
+    const Rows before = rowTexts(*store_);
+
+    EXPECT_FALSE(selectSection(*store_, "*BIG"));
+    EXPECT_EQ(store_->lastError(), StoreError::kFull);
+    EXPECT_EQ(sectionRowCount(*store_), 0);
+    EXPECT_EQ(rowTexts(*store_), before);
+
+    // The body in memory is released before the next one is counted against the capacity.
+    ASSERT_TRUE(load("*SMALL,A\ns\n*FITS,A\n1\n2\n*END\n", 5));
+    ASSERT_TRUE(selectSection(*store_, "*SMALL"));
+    EXPECT_TRUE(selectSection(*store_, "*FITS"));
+    EXPECT_EQ(currentSection(*store_), (Rows{"1", "2"}));
+}
+
+TEST_F(SectionStoreTest, MissingFileFailsToOpen) {
+    SectionStore store(600, 80);
+    EXPECT_FALSE(loadSectionText(store, dir_.path() / "absent.txt"));
+    EXPECT_EQ(store.lastError(), StoreError::kCannotOpen);
+    EXPECT_FALSE(loadRecommendationText(store, dir_.path() / "absent.txt"));
+    EXPECT_EQ(store.lastError(), StoreError::kCannotOpen);
+}
+
+TEST_F(SectionStoreTest, WideStoreKeepsLongLines) {
+    const std::string line(300, 'h');
+    ASSERT_TRUE(load("*HELP\n" + line + "\n", 270, 512));
+    ASSERT_TRUE(selectSection(*store_, "*HELP"));
+    EXPECT_EQ(currentSection(*store_), Rows{line});
+}
+
+TEST_F(SectionStoreTest, HelpKeywordLinesKeepASecondStar) {
+    ASSERT_TRUE(load("*A*B\nbody\n", 270, 512));
+    EXPECT_TRUE(selectSection(*store_, "*A*B"));
+}
+
+TEST_F(SectionStoreTest, FreeStoreReleasesEverything) {
+    ASSERT_TRUE(load("*ONE,A\nbody\n"));
+    ASSERT_TRUE(selectSection(*store_, "*ONE"));
+    freeStore(*store_);
+    EXPECT_TRUE(store_->rows().empty());
+    EXPECT_EQ(sectionRowCount(*store_), 0);
+    EXPECT_FALSE(selectSection(*store_, "*ONE"));
+}
+
+}  // namespace
+}  // namespace consult
