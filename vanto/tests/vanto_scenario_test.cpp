@@ -1,0 +1,232 @@
+// The whole program on the in-memory terminal: menus, forms, the printer checks and the bytes
+// that reach the print file.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/printer_port.hpp"
+#include "scenario/scenario.hpp"
+#include "vanto/shell.hpp"
+
+namespace vanto {
+namespace {
+
+using namespace screen;
+
+const std::string kDashes(80, '-');
+const std::string kKind1Example =
+    "\r\n\n************* VANTO OUTPUT *************\r\n\n"
+    "3 Uniformly Distributed Random Integers\r\nWith Range 1 to 100 and Seed = 1\r\n" +
+    kDashes + "\r\n   56     19     81\r\n" + kDashes +
+    "\r\nResults: Mean =  52.000, Standard Deviation =  25.469\r\n";
+
+class VantoScenario : public ::testing::Test {
+protected:
+    // Runs the program with the given print file until it quits or the keys run out.
+    std::optional<int> run(const std::string& printFile = "vanto.prn") {
+        platform::PrintFile printer(printFile);
+        return s_.run([&printer](Screen& scr) { return runVanto(scr, printer); });
+    }
+    void keys(std::initializer_list<KeyCode> k) { s_.backend.pushKeys(k); }
+    void text(std::string_view t) { s_.backend.pushText(t); }
+    void quit() { keys({kEsc, kEsc, '6', kEnter}); }
+    bool shows(std::string_view what) const { return s_.text().find(what) != std::string::npos; }
+    std::string printed() const { return s_.directory.read("vanto.prn"); }
+    int tonesOf(int frequency, int duration) const {
+        int n = 0;
+        for (const RecordedTone& t : s_.backend.tones()) {
+            n += t.request.frequency == frequency && t.request.duration == duration;
+        }
+        return n;
+    }
+    bool formOpen() const { return s_.ch(14, 0) == 0xC9; }
+
+    scenario::Scenario s_;
+};
+
+TEST_F(VantoScenario, UniformIntegersPrintTheWorkedExampleAndQuit) {
+    keys({'1', '1'});
+    text("1\r3\r1\r100");
+    keys({kF10, ' ', kEsc, kEsc, '6', kEnter});
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(printed(), kKind1Example);
+    EXPECT_EQ(tonesOf(800, 6), 1);
+    EXPECT_EQ(tonesOf(300, 5), 1);
+    // The exit sequence leaves a blank screen with the cursor where it started.
+    for (int row = 0; row < kRows; ++row) EXPECT_EQ(s_.row(row), std::string(80, ' '));
+    EXPECT_EQ(s_.backend.lastCursor().row, 0);
+    EXPECT_EQ(s_.backend.lastCursor().col, 0);
+}
+
+TEST_F(VantoScenario, RunsAppendAndTheSameSeedRepeatsTheSeries) {
+    keys({'1', '1'});
+    text("1\r3\r1\r100");
+    keys({kF10, ' ', kF10, ' '});
+    quit();
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(printed(), kKind1Example + kKind1Example);
+}
+
+TEST_F(VantoScenario, F10WithStartValuesRefusesInTheSeedField) {
+    keys({'4', kF10});
+    EXPECT_EQ(run(), std::nullopt);
+    EXPECT_TRUE(shows("Field value is too large or small"));
+    EXPECT_EQ(tonesOf(100, 30), 1);
+    EXPECT_EQ(s_.backend.lastCursor().row, 16);  // in the seed field
+    EXPECT_EQ(s_.backend.lastCursor().col, 1 + 2 + 35);
+    EXPECT_EQ(printed(), "");
+}
+
+TEST_F(VantoScenario, SeedAbove65535IsRefused) {
+    keys({'4'});
+    text("65536\r");
+    EXPECT_EQ(run(), std::nullopt);
+    EXPECT_TRUE(shows("Field value is too large or small"));
+    EXPECT_EQ(s_.backend.lastCursor().row, 16);
+    EXPECT_EQ(tonesOf(100, 30), 1);
+}
+
+TEST_F(VantoScenario, Seed65535AcceptedAndQuantityTakesFourDigits) {
+    keys({'4'});
+    text("65535\r12345");
+    EXPECT_EQ(run(), std::nullopt);
+    EXPECT_EQ(s_.row(16).substr(3 + 35, 5), "65535");
+    EXPECT_EQ(s_.row(16).substr(47 + 26, 4), "1234");
+    EXPECT_EQ(tonesOf(100, 30), 1);  // the fifth digit
+}
+
+TEST_F(VantoScenario, ValuesAreKeptAcrossForms) {
+    keys({'5', '1'});
+    text("77\r2\r6\r");
+    keys({kEsc, '2'});
+    EXPECT_EQ(run(), std::nullopt);
+    EXPECT_TRUE(shows(" DIGIT SEQUENCE (0-9) "));
+    EXPECT_EQ(s_.row(16).substr(3 + 35, 5), "   77");
+    EXPECT_EQ(s_.row(16).substr(47 + 26, 4), "   2");
+    EXPECT_EQ(s_.row(18).substr(3 + 42, 2), " 6");
+}
+
+TEST_F(VantoScenario, CrossFieldChecksAfterThePrinterTest) {
+    struct Case {
+        std::initializer_list<KeyCode> menu;
+        const char* values;
+        const char* message;
+    };
+    for (const Case& c : {Case{{'1', '1'}, "1\r3\r500\r500", "MAXIMUM VALUE Must be Greater than MINIMUM VALUE!"},
+                          Case{{'5', '1'}, "1\r3\r6\r6", "No. of Picks Must be Less than Largest Possible Number"},
+                          Case{{'5', '1'}, "1\r3\r6\r0", "No. of Picks Must be Less than Largest Possible Number"}}) {
+        scenario::Scenario fresh;
+        platform::PrintFile printer("vanto.prn");
+        fresh.backend.pushKeys(c.menu);
+        fresh.backend.pushText(c.values);
+        fresh.backend.pushKeys({kF10});
+        EXPECT_EQ(fresh.run([&printer](Screen& scr) { return runVanto(scr, printer); }), std::nullopt);
+        const std::string screenNow = fresh.text();
+        EXPECT_NE(screenNow.find(c.message), std::string::npos) << c.values;
+        EXPECT_NE(screenNow.find("Press any Key to Return and Edit Form"), std::string::npos);
+        EXPECT_EQ(fresh.directory.read("vanto.prn"), "") << c.values;
+    }
+}
+
+TEST_F(VantoScenario, OffLinePrinterRepeatsUntilEscCloses) {
+    keys({'4'});
+    text("1\r3\r3");
+    keys({kF10, ' '});  // still off-line: the message comes again
+    EXPECT_EQ(run("no-such-dir/vanto.prn"), std::nullopt);
+    EXPECT_TRUE(shows("Printer OFF-LINE -- Put it On-line & Press a Key to Continue"));
+    EXPECT_TRUE(shows("OR: Press [ESC] to Cancel Printing"));
+    EXPECT_EQ(tonesOf(100, 10), 2);
+    EXPECT_TRUE(formOpen());
+}
+
+TEST_F(VantoScenario, EscAtOffLineMessageClosesTheForm) {
+    keys({'4'});
+    text("1\r3\r3");
+    keys({kF10, kEsc});
+    EXPECT_EQ(run("no-such-dir/vanto.prn"), std::nullopt);
+    EXPECT_FALSE(formOpen());
+    // Item 4 writes the menu's MESSAGE LINE text again.
+    EXPECT_EQ(s_.row(23).substr(1, 20), "Menu Selection: Use ");
+}
+
+TEST_F(VantoScenario, PrinterFailureDuringARunLosesPiecesAndReturnsToTheMenu) {
+    // Kind 9 sends six pieces; on a full device every one fails and is acknowledged.
+    keys({'5', '2'});
+    text("1\r2\r4");
+    keys({kF10});
+    for (int i = 0; i < 6; ++i) keys({' '});
+    keys({' '});  // the "Finished Processing" prompt
+    EXPECT_EQ(run("/dev/full"), std::nullopt);
+    EXPECT_EQ(s_.backend.bells(), 6);
+    EXPECT_EQ(tonesOf(800, 6), 1);
+    EXPECT_FALSE(formOpen());
+    EXPECT_EQ(s_.ch(8, 2), 0xC9);  // back in the lottery sub-menu
+}
+
+TEST_F(VantoScenario, PrinterFailureMessage) {
+    keys({'5', '2'});
+    text("1\r2\r4");
+    keys({kF10});
+    EXPECT_EQ(run("/dev/full"), std::nullopt);
+    EXPECT_TRUE(shows("PRINTER WENT OFF-LINE WHILE PROCESSING: OUTPUT IS INVALID FOR THIS RUN!"));
+    EXPECT_TRUE(shows("GET PRINTER BACK ON-LINE. THEN PRESS ANY KEY TO RESUME"));
+    EXPECT_FALSE(formOpen());
+}
+
+TEST_F(VantoScenario, KeysTypedDuringARunAreDiscarded) {
+    keys({'4'});
+    text("1\r3\r3");
+    keys({kF10, ' '});
+    s_.backend.typeAhead({kEsc, '9'});
+    EXPECT_EQ(run(), std::nullopt);
+    EXPECT_TRUE(formOpen());
+    EXPECT_EQ(s_.row(16).substr(3 + 35, 5), "    1");
+}
+
+TEST_F(VantoScenario, EscInTheMainMenuDoesNothing) {
+    keys({kEsc, kEsc});
+    EXPECT_EQ(run(), std::nullopt);
+    EXPECT_TRUE(shows(" MAIN MENU "));
+    EXPECT_EQ(s_.backend.tones().size(), 0u);
+}
+
+TEST_F(VantoScenario, LotterySubMenuOpensOnTheLeftTheOthersOnTheRight) {
+    keys({'5'});
+    EXPECT_EQ(run(), std::nullopt);
+    EXPECT_TRUE(shows(" SUB-MENU: Lottery Numbers "));
+    EXPECT_EQ(s_.ch(8, 2), 0xC9);
+}
+
+TEST_F(VantoScenario, SubMenuEscReturnsToTheMainMenu) {
+    keys({'5', kEsc, '2'});
+    EXPECT_EQ(run(), std::nullopt);
+    EXPECT_FALSE(shows(" SUB-MENU: Lottery Numbers "));
+    EXPECT_TRUE(shows(" SUB-MENU: Normal Numbers "));
+    EXPECT_EQ(s_.ch(8, 37), 0xC9);
+}
+
+TEST_F(VantoScenario, UnknownMenuCharacterBeeps) {
+    keys({'7'});
+    EXPECT_EQ(run(), std::nullopt);
+    EXPECT_EQ(tonesOf(100, 10), 1);
+}
+
+TEST_F(VantoScenario, QuitBoxBeepsOnOtherKeysAndEscResumes) {
+    keys({'6', 'x'});
+    EXPECT_EQ(run(), std::nullopt);
+    EXPECT_TRUE(shows("ARE YOU SURE?"));
+    EXPECT_EQ(tonesOf(100, 10), 1);
+    EXPECT_EQ(s_.attr(13, 27), 0x07);  // the shadow below the box in colour 23
+
+}
+
+TEST_F(VantoScenario, QuitBoxEscReturnsToTheMainMenuUnchanged) {
+    keys({'6', kEsc});
+    EXPECT_EQ(run(), std::nullopt);
+    EXPECT_FALSE(shows("ARE YOU SURE?"));
+    EXPECT_EQ(s_.row(12).substr(0, 30), "\xBA  3. RANDOM 1's and 0's      ");
+    EXPECT_EQ(s_.attr(13, 27), s_.attr(13, 26));  // the shadow is gone
+}
+
+}  // namespace
+}  // namespace vanto
