@@ -386,21 +386,22 @@ void restoreOpenTerminal() {
 }
 
 // raw() turns off flow control (Ctrl-S, Ctrl-Q) and literal-next (Ctrl-V), which would freeze
-// the screen or swallow keys; the signal keys stay on, so Ctrl-Z suspends (ncurses redraws on
-// resume) while Ctrl-C and Ctrl-\ reach signals that the program ignores.
+// the screen or swallow keys; the signal keys are then switched back on, so Ctrl-Z suspends
+// (ncurses redraws on resume) while Ctrl-C and Ctrl-\ reach signals that the program ignores.
+// The termios change comes last: ncurses' own mode calls rewrite the terminal from their copy.
 void setInputModes() {
     raw();
-    termios modes{};
-    if (tcgetattr(STDIN_FILENO, &modes) == 0) {
-        modes.c_lflag |= ISIG;
-        tcsetattr(STDIN_FILENO, TCSADRAIN, &modes);
-    }
     noecho();
     nonl();  // ENTER arrives as CR (13), as on the PC
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     set_escdelay(kEscDelayMs);
-    def_prog_mode();
+    termios modes{};
+    if (tcgetattr(STDIN_FILENO, &modes) == 0) {
+        modes.c_lflag |= ISIG;
+        tcsetattr(STDIN_FILENO, TCSADRAIN, &modes);
+    }
+    def_prog_mode();  // what ncurses puts back after a suspend or a child program
 }
 
 }  // namespace

@@ -1,0 +1,254 @@
+// The ncursesw back end on a pseudo-terminal: opening errors, key decoding per TERM, the bytes
+// a frame costs, colours, and handing the terminal to a child program and back.
+#include "screen/ncurses_backend.hpp"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "pty_child.hpp"
+
+namespace screen {
+namespace {
+
+using Link = PtyChild::Link;
+
+std::unique_ptr<Backend> openOrReport(Link& link) {
+    std::string error;
+    auto backend = openTerminal(error);
+    link.report(backend ? std::string("open") : "error " + error);
+    return backend;
+}
+
+// Report every key code read, until ESC.
+void echoKeys(Link& link) {
+    auto backend = openOrReport(link);
+    if (!backend) return;
+    for (;;) {
+        const KeyCode code = backend->readKey();
+        link.report(std::to_string(code));
+        if (code == kEsc) return;
+    }
+}
+
+CellBuffer frameWith(std::string_view text, int row, int col, std::uint8_t attr) {
+    CellBuffer cells;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        cells.at(row, col + static_cast<int>(i)) = Cell{static_cast<std::uint8_t>(text[i]), attr};
+    }
+    return cells;
+}
+
+TEST(NcursesBackend, RefusesWhatIsNotAUsableTerminal) {
+    struct Case {
+        const char* term;
+        bool redirectToNull;
+        const char* error;
+    } const cases[] = {
+        {"xterm-256color", true, "error standard input and output must be a terminal"},
+        {"no-such-terminal", false, "error unknown terminal type 'no-such-terminal'"},
+        {"dumb", false, "error terminal type 'dumb' cannot place the cursor"},
+        {"", false, "error TERM is not set"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.term);
+        const bool redirect = c.redirectToNull;
+        PtyChild child(c.term, 80, 25, [redirect](Link& link) {
+            if (redirect) {
+                const int null = open("/dev/null", O_RDWR);
+                dup2(null, STDIN_FILENO);
+                dup2(null, STDOUT_FILENO);
+            }
+            openOrReport(link);
+        });
+        EXPECT_EQ(child.nextReport(), c.error);
+        EXPECT_EQ(child.nextReport(), "end");
+    }
+}
+
+struct KeyCase {
+    const char* bytes;
+    KeyCode code;
+};
+
+// What each terminal sends, with the cursor keys in application mode as ncurses sets them.
+const KeyCase kCommonKeys[] = {
+    {"\033[1;3P", kAltF1}, {"\033[1;5H", kCtrlHome}, {"\033[1;5F", kCtrlEnd},
+    {"\033[Z", kShiftTab}, {"\033[1~", kHome},       {"\033[4~", kEnd},
+    {"\033[5~", kPgUp},    {"\033[6~", kPgDn},       {"\033[2~", kIns},
+    {"\033[3~", kDel},     {"\033[21~", kF10},       {"\x7f", kBackspace},
+    {"\b", kBackspace},    {"\t", kTab},             {"\r", kEnter},
+    {"a", 'a'},            {"7", '7'},               {"\xc3\xa9", 0x82},  // é
+    {"\033", kEsc},
+};
+
+const struct TermKeys {
+    const char* term;
+    std::vector<KeyCase> keys;
+} kTermKeys[] = {
+    {"xterm-256color", {{"\033OP", kF1}, {"\033OA", kUp}, {"\033OB", kDown}, {"\033OD", kLeft},
+                        {"\033OC", kRight}, {"\033OH", kHome}, {"\033OF", kEnd}}},
+    {"tmux-256color", {{"\033OP", kF1}, {"\033OA", kUp}, {"\033OB", kDown}}},
+    {"screen", {{"\033OP", kF1}, {"\033OA", kUp}}},
+    {"linux", {{"\033[[A", kF1}, {"\033[A", kUp}, {"\033[B", kDown}}},
+};
+
+TEST(NcursesBackend, DecodesKeysIntoPcKeyCodes) {
+    for (const TermKeys& t : kTermKeys) {
+        SCOPED_TRACE(t.term);
+        PtyChild child(t.term, 80, 25, echoKeys);
+        ASSERT_EQ(child.nextReport(), "open");
+        std::vector<KeyCase> keys = t.keys;
+        keys.insert(keys.end(), std::begin(kCommonKeys), std::end(kCommonKeys));
+        for (const KeyCase& key : keys) {
+            SCOPED_TRACE(testing::PrintToString(std::string(key.bytes)));
+            child.type(key.bytes);
+            EXPECT_EQ(child.nextReport(), std::to_string(key.code));
+        }
+    }
+}
+
+TEST(NcursesBackend, InterruptKeysDoNotEndTheProgram) {
+    PtyChild child("xterm-256color", 80, 25, echoKeys);
+    ASSERT_EQ(child.nextReport(), "open");
+    child.type("\x03");  // Ctrl-C
+    child.type("\x1c");  // Ctrl-Backslash
+    usleep(50000);
+    child.type("z");
+    EXPECT_EQ(child.nextReport(), "122");
+    child.type("\033");
+    EXPECT_EQ(child.nextReport(), "27");
+    EXPECT_EQ(child.nextReport(), "end");
+}
+
+TEST(NcursesBackend, SendsGlyphsOnceAndNothingForAnUnchangedFrame) {
+    PtyChild child("xterm-256color", 80, 25, [](Link& link) {
+        auto backend = openOrReport(link);
+        if (!backend) return;
+        CellBuffer cells = frameWith("\x01\xB2\xC9 Hi", 3, 5, 0x07);
+        backend->present(cells, {});
+        link.report("first");
+        backend->present(cells, {});
+        link.report("same");
+        cells.at(3, 9) = Cell{'o', 0x07};
+        backend->present(cells, {});
+        link.report("one cell");
+    });
+    ASSERT_EQ(child.nextReport(), "open");
+    child.takeOutput();
+    EXPECT_EQ(child.nextReport(), "first");
+    const std::string first = child.takeOutput();
+    EXPECT_NE(first.find("\u263A\u2593\u2554 Hi"), std::string::npos) << first;
+    EXPECT_EQ(child.nextReport(), "same");
+    EXPECT_EQ(child.takeOutput(), "");
+    EXPECT_EQ(child.nextReport(), "one cell");
+    const std::string change = child.takeOutput();
+    EXPECT_NE(change.find('o'), std::string::npos);
+    EXPECT_LT(change.size(), 16u) << testing::PrintToString(change);
+}
+
+// The SGR sequences a frame of one attribute sends, by TERM and NO_COLOR.
+TEST(NcursesBackend, MapsPcAttributesToTerminalColours) {
+    struct Case {
+        const char* term;
+        const char* env;
+        std::uint8_t attr;
+        std::vector<std::string> expected;
+        std::vector<std::string> absent;
+        const char* mode;
+    } const cases[] = {
+        // bright white on blue, blinking: 16 foregrounds as colours 8-15 (ncurses sends
+        // blink, bold and reverse combined, as "ESC [0;5m")
+        {"xterm-256color", "", 0x9F, {"\033[97m", "\033[44m", ";5m"}, {}, "colour"},
+        {"xterm-256color", "", 0x4E, {"\033[93m", "\033[41m"}, {";5m"}, "colour"},
+        // 8-colour terminal: brightness through bold
+        {"linux", "", 0x1E, {"\033[33m", "\033[44m", ";1m"}, {}, "colour"},
+        // no colours: reverse for a light background, bold for bright
+        {"xterm-256color", "NO_COLOR=1", 0x70, {";7m"}, {"\033[4"}, "mono"},
+        {"vt100", "", 0x0F, {";1m"}, {";7m"}, "mono"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.term) + " " + c.env + " " + std::to_string(c.attr));
+        const std::uint8_t attr = c.attr;
+        PtyChild child(
+            c.term, 80, 25,
+            [attr](Link& link) {
+                auto backend = openOrReport(link);
+                if (!backend) return;
+                link.report(backend->monochrome() ? "mono" : "colour");
+                backend->present(frameWith("X", 2, 2, attr), {});
+                link.report("drawn");
+            },
+            c.env);
+        ASSERT_EQ(child.nextReport(), "open");
+        EXPECT_EQ(child.nextReport(), c.mode);
+        child.takeOutput();
+        EXPECT_EQ(child.nextReport(), "drawn");
+        const std::string out = child.takeOutput();
+        for (const std::string& s : c.expected) {
+            EXPECT_NE(out.find(s), std::string::npos) << testing::PrintToString(s) << " in "
+                                                       << testing::PrintToString(out);
+        }
+        for (const std::string& s : c.absent) {
+            EXPECT_EQ(out.find(s), std::string::npos) << testing::PrintToString(s) << " in "
+                                                       << testing::PrintToString(out);
+        }
+    }
+}
+
+TEST(NcursesBackend, HandsTheTerminalToAChildAndRedrawsAfterwards) {
+    PtyChild child("xterm-256color", 80, 25, [](Link& link) {
+        auto backend = openOrReport(link);
+        if (!backend) return;
+        backend->present(frameWith("MODEL", 0, 0, 0x1F), {});
+        link.report("drawn");
+        backend->suspend();
+        link.report("suspended");
+        backend->resume();
+        link.report("resumed");
+        backend.reset();
+        link.report("closed");
+    });
+    ASSERT_EQ(child.nextReport(), "open");
+    const std::string opening = child.takeOutput();
+    EXPECT_NE(opening.find("\033[?1049h"), std::string::npos);  // alternate screen
+    EXPECT_EQ(child.nextReport(), "drawn");
+    child.takeOutput();
+    EXPECT_EQ(child.nextReport(), "suspended");
+    const std::string suspended = child.takeOutput();
+    EXPECT_NE(suspended.find("\033[?1049l"), std::string::npos);
+    EXPECT_NE(suspended.find("\033[?25h"), std::string::npos);  // cursor shown for the child
+    EXPECT_EQ(child.nextReport(), "resumed");
+    const std::string resumed = child.takeOutput();
+    EXPECT_NE(resumed.find("\033[?1049h"), std::string::npos);
+    EXPECT_NE(resumed.find("MODEL"), std::string::npos);
+    EXPECT_EQ(child.nextReport(), "closed");
+    const std::string closed = child.takeOutput();
+    EXPECT_NE(closed.find("\033[?1049l"), std::string::npos);
+    EXPECT_EQ(child.nextReport(), "end");
+}
+
+TEST(NcursesBackend, FatalSignalGivesTheTerminalBack) {
+    PtyChild child("xterm-256color", 80, 25, [](Link& link) {
+        auto backend = openOrReport(link);
+        if (!backend) return;
+        backend->present(frameWith("MODEL", 0, 0, 0x1F), {});
+        link.report("drawn");
+        backend->readKey();
+    });
+    ASSERT_EQ(child.nextReport(), "open");
+    EXPECT_EQ(child.nextReport(), "drawn");
+    child.takeOutput();
+    // The child reads keys in the pty's foreground process group; hang it up.
+    child.signal(SIGHUP);
+    const int status = child.wait();
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP);
+    const std::string out = child.takeOutput();
+    EXPECT_NE(out.find("\033[?1049l"), std::string::npos) << testing::PrintToString(out);
+}
+
+}  // namespace
+}  // namespace screen
