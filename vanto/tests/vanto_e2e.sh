@@ -24,6 +24,9 @@ cd "$work"
 tmux new-session -d -s "$session" -x 80 -y 25 \
     "cd '$work'; echo BEFORE-VANTO; TERM=tmux-256color '$program'; echo EXIT=\$?; stty -a > stty.txt; sleep 30"
 wait_for "MAIN MENU"
+tmux send-keys -t "$session" C-c   # the interrupt key does nothing
+sleep 0.3
+tmux capture-pane -p -t "$session" | grep -q "EXIT=" && fail "Ctrl-C ended the program"
 tmux send-keys -t "$session" 1
 wait_for "SUB-MENU: Uniform Numbers"
 tmux send-keys -t "$session" 1
