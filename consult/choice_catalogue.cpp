@@ -85,8 +85,7 @@ constexpr std::array<std::string_view, 3> kSubSampleCountExplanation{
 };
 
 constexpr std::array<EntryFieldSpec, 3> kSizeFields{{
-    {"Enter Approx. Sample Size [N of Cases] ---> ", "UUUU", 3, 9999, &C::caseCount, "*SIZE",
-     {}},
+    {"Enter Approx. Sample Size [N of Cases] ---> ", "UUUU", 3, 9999, &C::caseCount, "*SIZE", {}},
     {"Enter No. of Comparison/Independent Vars. ----> ", "UU", 1, 20, &C::variableCount,
      "*N-OF-COMP-VARS", kVariableCountExplanation},
     {"Enter No. of Sub-Samples/Categories ----------> ", "UU", 0, 99, &C::subSampleCount,
@@ -99,8 +98,7 @@ constexpr std::array<ChoiceBoxSpec, kChoiceBoxCount> kBoxes{{
     {" 3. ANALYTICAL FOCUS ", kFocusOptions, kFocusField},
     {" 4. COMPLEXITY OF ANALYSIS ", kComplexityOptions, kComplexityField},
     {" 5. LEVEL OF MEASUREMENT: DEPENDENT VARIABLE(S) ", kDependentOptions, kDependentField},
-    {" 6. LEVEL OF MEASUREMENT: INDEPENDENT VARIABLE(S) ", kIndependentOptions,
-     kIndependentField},
+    {" 6. LEVEL OF MEASUREMENT: INDEPENDENT VARIABLE(S) ", kIndependentOptions, kIndependentField},
     {" 7. SAMPLE SIZE/SUB-SAMPLES/CATEGORIES ", {}, kSizeFields},
 }};
 
@@ -112,7 +110,9 @@ constexpr std::array<std::string_view, 7> kFixedLabels{
 
 }  // namespace
 
-std::span<const ChoiceBoxSpec, kChoiceBoxCount> choiceBoxes() { return kBoxes; }
+std::span<const ChoiceBoxSpec, kChoiceBoxCount> choiceBoxes() {
+    return kBoxes;
+}
 
 std::string_view summaryText(int box, int option) {
     if (box < 1 || box > 6) return {};
@@ -124,8 +124,10 @@ std::string_view summaryText(int box, int option) {
 std::string_view summaryLabel(int line, int analyticalFocus) {
     const bool comparing = analyticalFocus >= 3;
     switch (line) {
-        case 8: return comparing ? "8. N of 'Compare' Vars.-" : "8. N of Independ. Vars.-";
-        case 9: return comparing ? "9. N of Sub-Samples ----" : "9. N of Categories -----";
+        case 8:
+            return comparing ? "8. N of 'Compare' Vars.-" : "8. N of Independ. Vars.-";
+        case 9:
+            return comparing ? "9. N of Sub-Samples ----" : "9. N of Categories -----";
         default:
             if (line < 1 || line > 7) return {};
             return kFixedLabels[static_cast<std::size_t>(line - 1)];

@@ -56,30 +56,43 @@ Contradiction afterBox7(const ConsultationChoices& c) {
 
 Contradiction checkChoices(const ConsultationChoices& choices, int box) {
     switch (box) {
-        case 2: return afterBox2(choices);
-        case 3: return afterBox3(choices);
-        case 4: return afterBox4(choices);
-        case 5: return afterBox5(choices);
-        case 6: return afterBox6(choices);
-        case 7: return afterBox7(choices);
-        default: return kNone;
+        case 2:
+            return afterBox2(choices);
+        case 3:
+            return afterBox3(choices);
+        case 4:
+            return afterBox4(choices);
+        case 5:
+            return afterBox5(choices);
+        case 6:
+            return afterBox6(choices);
+        case 7:
+            return afterBox7(choices);
+        default:
+            return kNone;
     }
 }
 
 std::string_view contradictionMessage(Contradiction contradiction) {
     switch (contradiction) {
-        case kBox1: return "Last Entry contradicts Box 1. Edit Last Entry or [ESC] back & edit Box 1";
-        case kBox2: return "Last Entry contradicts Box 2. Edit Last Entry or [ESC] back & edit Box 2";
-        case kBox3: return "Last Entry contradicts Box 3. Edit Last Entry or [ESC] back & edit Box 3";
-        case kBox4: return "Last Entry contradicts Box 4. Edit Last Entry or [ESC] back & edit Box 4";
-        case kBox6: return "Last Entry contradicts Box 6. Edit Last Entry or [ESC] back & edit Box 6";
+        case kBox1:
+            return "Last Entry contradicts Box 1. Edit Last Entry or [ESC] back & edit Box 1";
+        case kBox2:
+            return "Last Entry contradicts Box 2. Edit Last Entry or [ESC] back & edit Box 2";
+        case kBox3:
+            return "Last Entry contradicts Box 3. Edit Last Entry or [ESC] back & edit Box 3";
+        case kBox4:
+            return "Last Entry contradicts Box 4. Edit Last Entry or [ESC] back & edit Box 4";
+        case kBox6:
+            return "Last Entry contradicts Box 6. Edit Last Entry or [ESC] back & edit Box 6";
         case kTooManyVariables:
             return "TOO MANY Comparison/Independent Vars.: Edit BOX 7 or [ESC] back & edit Box 4";
         case kTooFewVariables:
             return "TOO FEW Comparison/Independent Vars.: Edit BOX 7 or [ESC] back & edit Box 4";
         case kTooFewSubSamples:
             return "Last 2 Entries Contradict: Too Few Sub-Samples/Categories.  Edit Box 7.";
-        case kNone: break;
+        case kNone:
+            break;
     }
     return {};
 }

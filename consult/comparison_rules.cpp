@@ -49,15 +49,13 @@ void interval(const ConsultationChoices& c, const Design& design, SectionList& s
     s.push_back({D, "*D-COMP1-INT"});
     if (c.variableCount >= 2) s.push_back({D, "*D-COMP2-INT"});
     if (design.oneVariable) {
-        addOneVariableTests({{{I, "*S-2SAMPLE-INT"}},
-                             {{I, "*ONEWAY"}},
-                             {{I, "*S-2MATCH-INT"}},
-                             {{I, "*TWOWAY"}}},
-                            design, s);
+        addOneVariableTests(
+            {{{I, "*S-2SAMPLE-INT"}}, {{I, "*ONEWAY"}}, {{I, "*S-2MATCH-INT"}}, {{I, "*TWOWAY"}}},
+            design, s);
         return;
     }
-    s.insert(s.end(), {{I, design.independent ? "*CR-FACTORIAL" : "*RB-FACTORIAL"},
-                       {I, "*ANOVA/REGN"}});
+    s.insert(s.end(),
+             {{I, design.independent ? "*CR-FACTORIAL" : "*RB-FACTORIAL"}, {I, "*ANOVA/REGN"}});
     if (c.analyticalFocus == 4) s.push_back({I, "*ANCOVA"});
 }
 
@@ -76,7 +74,9 @@ void otherLevel(std::string_view descriptive, const OneVariableTests& tests,
 void mainTable(const ConsultationChoices& c, SectionList& s) {
     const Design design{c.variableCount == 1, c.independence == 1, c.subSampleCount == 2};
     switch (c.dependentLevel) {
-        case 1: nominal(c, design, s); break;
+        case 1:
+            nominal(c, design, s);
+            break;
         case 2:
             otherLevel("*D-COMP-RANK",
                        {{{I, "*WILCOX-RSUM"}, {I, "*MEDIAN-TEST"}},
@@ -93,7 +93,9 @@ void mainTable(const ConsultationChoices& c, SectionList& s) {
                         {{I, "*COCHRANQ"}}},
                        "*S-COMP2-RANK", design, s);
             break;
-        case 4: interval(c, design, s); break;
+        case 4:
+            interval(c, design, s);
+            break;
         case 5:
             otherLevel("*D-COMP-DICH",
                        {{{I, "*ARCSINE"}, {I, "*MEDIAN-TEST"}},
@@ -102,7 +104,8 @@ void mainTable(const ConsultationChoices& c, SectionList& s) {
                         {{I, "*COCHRANQ"}}},
                        "*S-COMP2-DICH", design, s);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -111,7 +114,9 @@ void mainTable(const ConsultationChoices& c, SectionList& s) {
 void addComparisonRecommendations(const ConsultationChoices& choices, SectionList& sections) {
     switch (choices.complexity) {
         case 2:
-        case 3: mainTable(choices, sections); break;
+        case 3:
+            mainTable(choices, sections);
+            break;
         case 4:
             if (choices.dependentLevel == 4) {
                 sections.insert(sections.end(),
@@ -120,7 +125,8 @@ void addComparisonRecommendations(const ConsultationChoices& choices, SectionLis
                 sections.push_back({D, "*D-COMP-OTHER2"});
             }
             break;
-        default: break;
+        default:
+            break;
     }
 }
 

@@ -13,7 +13,9 @@ constexpr std::size_t kTabStop = 8;
 constexpr std::size_t kMaxOffsetDigits = 10;
 constexpr std::size_t kMaxCountDigits = 5;
 
-bool hasBody(RowKind kind) { return kind == RowKind::kOnDemand || kind == RowKind::kSkipped; }
+bool hasBody(RowKind kind) {
+    return kind == RowKind::kOnDemand || kind == RowKind::kSkipped;
+}
 
 // Reads an unsigned decimal of 1 to maxDigits digits from the front of text.
 template <typename T>

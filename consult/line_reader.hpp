@@ -12,7 +12,7 @@ namespace consult {
 // at the end of the file or at a Ctrl-Z at the start of a line; a Ctrl-Z inside a line ends
 // only that line.
 class LineReader {
-public:
+  public:
     // Reads from the file's current position, which the caller gives as `start` so that
     // position() can report byte offsets in the file.
     LineReader(std::FILE* file, int width, std::uint32_t start = 0);
@@ -23,7 +23,7 @@ public:
     // The file position just after the last line returned, its line end included.
     std::uint32_t position() const { return position_; }
 
-private:
+  private:
     int get();
     void unget(int c);
 

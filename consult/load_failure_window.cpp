@@ -21,11 +21,13 @@ struct FailureText {
 FailureText failureText(StoreError error) {
     switch (error) {
         case StoreError::kNoMemory:
-        case StoreError::kFull: return {"NOT ENOUGH MEMORY TO PROCESS REPORT!", {}};
+        case StoreError::kFull:
+            return {"NOT ENOUGH MEMORY TO PROCESS REPORT!", {}};
         case StoreError::kCannotOpen:
             return {"CAN'T PROCESS RECOMMENDATIONS!  CAN'T FIND/READ 'MIRLANT.TXT' FILE",
                     "Read Installation Instructions: All MIRLANT files must be in same directory."};
-        default: return {};
+        default:
+            return {};
     }
 }
 

@@ -30,11 +30,16 @@ void oneDependent(const ConsultationChoices& c, SectionList& s) {
                     smallIntervalWarning(c, s);
                     s.push_back({I, "*S-DISCRIM"});
                     return;
-                case 6: s.push_back({D, "*D-MUL-1DEP-NOM/MIXIO"}); return;
-                default: s.push_back({D, "*D-MUL-1DEP-NOM/ORD"}); return;
+                case 6:
+                    s.push_back({D, "*D-MUL-1DEP-NOM/MIXIO"});
+                    return;
+                default:
+                    s.push_back({D, "*D-MUL-1DEP-NOM/ORD"});
+                    return;
             }
         case 4:
-            s.push_back({D, c.independentLevel == 4 ? "*D-MUL-1DEP-INT/INT" : "*D-MUL-1DEP-INT/OTHER"});
+            s.push_back(
+                {D, c.independentLevel == 4 ? "*D-MUL-1DEP-INT/INT" : "*D-MUL-1DEP-INT/OTHER"});
             smallIntervalWarning(c, s);
             s.push_back({I, "*FTEST-MULTR"});
             return;
@@ -50,15 +55,21 @@ void oneDependent(const ConsultationChoices& c, SectionList& s) {
                     smallIntervalWarning(c, s);
                     s.insert(s.end(), {{I, "*CHI-LOGIST"}, {I, "*S-DISCRIM"}, {I, "*FTEST-MULTR"}});
                     return;
-                case 5: s.push_back({D, "*D-MUL-1DEP-DICH/MIXON"}); return;
-                case 6:
-                    s.insert(s.end(), {{D, "*D-MUL-1DEP-DICH/MIXIO"},
-                                       {I, "*CHI-LOGIST"},
-                                       {I, "*S-DISCRIM"}});
+                case 5:
+                    s.push_back({D, "*D-MUL-1DEP-DICH/MIXON"});
                     return;
-                default: s.push_back({D, "*D-MUL-1DEP-DICH/ORD"}); return;
+                case 6:
+                    s.insert(
+                        s.end(),
+                        {{D, "*D-MUL-1DEP-DICH/MIXIO"}, {I, "*CHI-LOGIST"}, {I, "*S-DISCRIM"}});
+                    return;
+                default:
+                    s.push_back({D, "*D-MUL-1DEP-DICH/ORD"});
+                    return;
             }
-        default: s.push_back({D, "*D-MUL-1DEP-ORD/ALL"}); return;
+        default:
+            s.push_back({D, "*D-MUL-1DEP-ORD/ALL"});
+            return;
     }
 }
 
@@ -88,10 +99,17 @@ void noDependent(const ConsultationChoices& c, SectionList& s) {
 
 void addMultivariateRecommendations(const ConsultationChoices& choices, SectionList& sections) {
     switch (choices.complexity) {
-        case 3: oneDependent(choices, sections); break;
-        case 4: severalDependent(choices, sections); break;
-        case 5: noDependent(choices, sections); break;
-        default: break;
+        case 3:
+            oneDependent(choices, sections);
+            break;
+        case 4:
+            severalDependent(choices, sections);
+            break;
+        case 5:
+            noDependent(choices, sections);
+            break;
+        default:
+            break;
     }
 }
 

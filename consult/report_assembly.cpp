@@ -44,7 +44,9 @@ void appendSection(ReportAssembly& report, SectionKind kind, std::string_view ke
 SectionList recommendedSections(const ConsultationChoices& choices) {
     SectionList sections;
     switch (choices.analyticalFocus) {
-        case 1: addUnivariateRecommendations(choices, sections); break;
+        case 1:
+            addUnivariateRecommendations(choices, sections);
+            break;
         case 2:
             if (choices.complexity == 2) {
                 addBivariateRecommendations(choices, sections);
@@ -52,7 +54,9 @@ SectionList recommendedSections(const ConsultationChoices& choices) {
                 addMultivariateRecommendations(choices, sections);
             }
             break;
-        default: addComparisonRecommendations(choices, sections); break;
+        default:
+            addComparisonRecommendations(choices, sections);
+            break;
     }
     return sections;
 }
@@ -63,9 +67,14 @@ void appendRecommendations(ReportAssembly& report) {
     report.text.append("  RECOMMENDATIONS:\n  ");
     switch (report.choices.samplingType) {
         case 1:
-        case 2: appendSection(report, kDescriptive, "*RAND"); break;
-        case kNonRandomSampling: appendSection(report, kDescriptive, "*NONRAND"); break;
-        default: break;
+        case 2:
+            appendSection(report, kDescriptive, "*RAND");
+            break;
+        case kNonRandomSampling:
+            appendSection(report, kDescriptive, "*NONRAND");
+            break;
+        default:
+            break;
     }
     if (report.choices.samplingType >= 1 && report.choices.samplingType <= kNonRandomSampling) {
         appendSection(report, kDescriptive, "*WHAT_DES");

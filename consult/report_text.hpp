@@ -11,7 +11,7 @@ inline constexpr int kReportCapacity = 200;
 inline constexpr int kReportWidth = 80;
 
 class ReportText {
-public:
+  public:
     // Adds one row per line of the text (a newline at its very end is ignored, so "\n" adds one
     // empty row); a longer line keeps its first 80 characters. When the rows do not all fit,
     // none is added and false is returned.
@@ -22,7 +22,7 @@ public:
     // True once an append was dropped for want of room.
     bool overflowed() const { return overflowed_; }
 
-private:
+  private:
     std::vector<std::string> rows_;
     bool overflowed_ = false;
 };

@@ -11,8 +11,12 @@
 namespace consult {
 namespace {
 
-bool isKeywordLine(std::string_view line) { return !line.empty() && line.front() == '*'; }
-bool hasBody(RowKind kind) { return kind == RowKind::kOnDemand || kind == RowKind::kSkipped; }
+bool isKeywordLine(std::string_view line) {
+    return !line.empty() && line.front() == '*';
+}
+bool hasBody(RowKind kind) {
+    return kind == RowKind::kOnDemand || kind == RowKind::kSkipped;
+}
 
 // An index is trusted only when it is a regular file at least as new as its text; an older one
 // would give old text or point on-demand sections at stale offsets.
@@ -39,7 +43,9 @@ std::string_view rowKeyword(std::string_view text) {
     return text;
 }
 
-SectionStore::~SectionStore() { freeStore(*this); }
+SectionStore::~SectionStore() {
+    freeStore(*this);
+}
 
 bool SectionStore::fail(StoreError error) {
     clearRows();
@@ -73,8 +79,10 @@ bool SectionStore::load(const std::filesystem::path& path, bool withIndex) {
     indexPath.replace_extension(".inx");
     if (indexIsCurrent(path, indexPath)) {
         switch (loadIndex(indexPath)) {
-            case IndexResult::kLoaded: return finishLoad(true);
-            case IndexResult::kFailed: return false;
+            case IndexResult::kLoaded:
+                return finishLoad(true);
+            case IndexResult::kFailed:
+                return false;
             case IndexResult::kUnusable:
                 // Rebuild from the text, which also replaces the bad index.
                 rows_.clear();
@@ -171,8 +179,8 @@ void SectionStore::setCurrent(std::string_view keyword, int first, int count) {
     currentCount_ = count;
     currentMaxLength_ = 0;
     for (int i = first; i < first + count; ++i) {
-        currentMaxLength_ =
-            std::max(currentMaxLength_, static_cast<int>(rows_[static_cast<std::size_t>(i)].text.size()));
+        currentMaxLength_ = std::max(
+            currentMaxLength_, static_cast<int>(rows_[static_cast<std::size_t>(i)].text.size()));
     }
 }
 
@@ -249,7 +257,8 @@ bool selectSection(SectionStore& store, std::string_view keyword) {
     }
 
     int end = index + 1;
-    while (end < static_cast<int>(rows.size()) && rows[static_cast<std::size_t>(end)].kind == RowKind::kText) {
+    while (end < static_cast<int>(rows.size()) &&
+           rows[static_cast<std::size_t>(end)].kind == RowKind::kText) {
         ++end;
     }
     store.lastError_ = StoreError::kNone;
@@ -257,13 +266,17 @@ bool selectSection(SectionStore& store, std::string_view keyword) {
     return true;
 }
 
-int sectionRowCount(const SectionStore& store) { return store.currentCount_; }
+int sectionRowCount(const SectionStore& store) {
+    return store.currentCount_;
+}
 
 std::string_view sectionRow(const SectionStore& store, int i) {
     if (i < 0 || i >= store.currentCount_) return {};
     return store.rows_[static_cast<std::size_t>(store.currentFirst_ + i)].text;
 }
 
-void freeStore(SectionStore& store) { store.clearRows(); }
+void freeStore(SectionStore& store) {
+    store.clearRows();
+}
 
 }  // namespace consult

@@ -40,7 +40,7 @@ struct StoreRow {
 };
 
 class SectionStore {
-public:
+  public:
     SectionStore(int capacity, int width) : capacity_(capacity), width_(width) {}
     ~SectionStore();
     SectionStore(const SectionStore&) = delete;
@@ -55,7 +55,7 @@ public:
     // The greatest length among the current section's rows.
     int sectionMaxLength() const { return currentMaxLength_; }
 
-private:
+  private:
     friend bool loadRecommendationText(SectionStore&, const std::filesystem::path&);
     friend bool loadSectionText(SectionStore&, const std::filesystem::path&);
     friend bool selectSection(SectionStore&, std::string_view);

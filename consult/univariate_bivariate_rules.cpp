@@ -1,7 +1,7 @@
 // Sections for describing one variable and the association between two.
-#include "recommendation_rules.hpp"
-
 #include <array>
+
+#include "recommendation_rules.hpp"
 
 namespace consult {
 namespace {
@@ -49,10 +49,17 @@ void addUnivariateRecommendations(const ConsultationChoices& choices, SectionLis
             if (choices.caseCount < 100) sections.push_back({D, "*D-NOM-SMALL"});
             sections.push_back({I, "*S-UNI-NOM"});
             break;
-        case 2: sections.insert(sections.end(), {{D, "*D-UNI-RANK"}, {I, "*S-UNI-RANK"}}); break;
-        case 3: sections.insert(sections.end(), {{D, "*D-UNI-PART"}, {I, "*S-UNI-PART"}}); break;
-        case 4: sections.insert(sections.end(), {{D, "*D-UNI-INT"}, {I, "*S-UNI-INT"}}); break;
-        default: break;
+        case 2:
+            sections.insert(sections.end(), {{D, "*D-UNI-RANK"}, {I, "*S-UNI-RANK"}});
+            break;
+        case 3:
+            sections.insert(sections.end(), {{D, "*D-UNI-PART"}, {I, "*S-UNI-PART"}});
+            break;
+        case 4:
+            sections.insert(sections.end(), {{D, "*D-UNI-INT"}, {I, "*S-UNI-INT"}});
+            break;
+        default:
+            break;
     }
 }
 

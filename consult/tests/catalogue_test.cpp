@@ -1,8 +1,7 @@
 // The choice catalogue, the summary texts and labels, and the summary block.
-#include "consult/choice_catalogue.hpp"
-
 #include <gtest/gtest.h>
 
+#include "consult/choice_catalogue.hpp"
 #include "consult/summary_block.hpp"
 
 namespace consult {

@@ -36,29 +36,31 @@ inline std::vector<ConsultationChoices> validChoiceCombinations() {
     ConsultationChoices c;
     const auto passes = [&c](int box) { return checkChoices(c, box) == Contradiction::kNone; };
     for (c.samplingType = 1; c.samplingType <= 3; ++c.samplingType)
-    for (c.independence = 1; c.independence <= 3; ++c.independence) {
-        if (!passes(2)) continue;
-        for (c.analyticalFocus = 1; c.analyticalFocus <= 4; ++c.analyticalFocus) {
-            if (!passes(3)) continue;
-            for (c.complexity = 1; c.complexity <= 5; ++c.complexity) {
-                if (!passes(4)) continue;
-                for (c.dependentLevel = 1; c.dependentLevel <= 6; ++c.dependentLevel) {
-                    if (!passes(5)) continue;
-                    for (c.independentLevel = 1; c.independentLevel <= 6; ++c.independentLevel) {
-                        if (!passes(6)) continue;
-                        for (const std::int16_t cases : kCaseCountSteps)
-                        for (const std::int16_t variables : kVariableCountSteps)
-                        for (const std::int16_t subSamples : subSampleCountSteps(variables)) {
-                            c.caseCount = cases;
-                            c.variableCount = variables;
-                            c.subSampleCount = subSamples;
-                            if (passes(7)) all.push_back(c);
+        for (c.independence = 1; c.independence <= 3; ++c.independence) {
+            if (!passes(2)) continue;
+            for (c.analyticalFocus = 1; c.analyticalFocus <= 4; ++c.analyticalFocus) {
+                if (!passes(3)) continue;
+                for (c.complexity = 1; c.complexity <= 5; ++c.complexity) {
+                    if (!passes(4)) continue;
+                    for (c.dependentLevel = 1; c.dependentLevel <= 6; ++c.dependentLevel) {
+                        if (!passes(5)) continue;
+                        for (c.independentLevel = 1; c.independentLevel <= 6;
+                             ++c.independentLevel) {
+                            if (!passes(6)) continue;
+                            for (const std::int16_t cases : kCaseCountSteps)
+                                for (const std::int16_t variables : kVariableCountSteps)
+                                    for (const std::int16_t subSamples :
+                                         subSampleCountSteps(variables)) {
+                                        c.caseCount = cases;
+                                        c.variableCount = variables;
+                                        c.subSampleCount = subSamples;
+                                        if (passes(7)) all.push_back(c);
+                                    }
                         }
                     }
                 }
             }
         }
-    }
     return all;
 }
 

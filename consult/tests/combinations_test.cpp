@@ -40,10 +40,9 @@ TEST(ChoiceCombinations, EachReportHasExactlyTheNamedSections) {
         const auto expected = expectedOutline(choices);
         ASSERT_FALSE(expected.empty());
         ASSERT_EQ(testing::reportOutline(text), expected)
-            << "choices " << choices.samplingType << choices.independence
-            << choices.analyticalFocus << choices.complexity << choices.dependentLevel
-            << choices.independentLevel << ' ' << choices.caseCount << ' '
-            << choices.variableCount << ' ' << choices.subSampleCount;
+            << "choices " << choices.samplingType << choices.independence << choices.analyticalFocus
+            << choices.complexity << choices.dependentLevel << choices.independentLevel << ' '
+            << choices.caseCount << ' ' << choices.variableCount << ' ' << choices.subSampleCount;
         ASSERT_FALSE(text.overflowed());
         for (const SectionRef& section : recommendedSections(choices)) {
             used.emplace(section.keyword);

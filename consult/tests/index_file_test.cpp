@@ -21,12 +21,12 @@ using Rows = std::vector<std::string>;
 
 TEST(CompressBlanks, WritesBlankRunsThatReachATabStopAsTabs) {
     const std::vector<std::pair<std::string, std::string>> cases{
-        {"ab      c", "ab\tc"},             // blanks from column 2 to the stop at 8
-        {"ab          c", "ab\t    c"},     // the rest does not reach the stop at 16
-        {"abcdefg h", "abcdefg h"},         // a single blank before a stop stays
+        {"ab      c", "ab\tc"},          // blanks from column 2 to the stop at 8
+        {"ab          c", "ab\t    c"},  // the rest does not reach the stop at 16
+        {"abcdefg h", "abcdefg h"},      // a single blank before a stop stays
         {"abcdefg         x", "abcdefg \tx"},
         {"                x", "\t\tx"},
-        {"ab   ", "ab   "},                 // trailing blanks short of a stop
+        {"ab   ", "ab   "},  // trailing blanks short of a stop
         {"ab      ", "ab\t"},
         {"", ""},
     };
@@ -36,7 +36,7 @@ TEST(CompressBlanks, WritesBlankRunsThatReachATabStopAsTabs) {
 }
 
 class IndexTest : public ::testing::Test {
-protected:
+  protected:
     bool load(SectionStore& store) { return loadRecommendationText(store, text_); }
 
     testing::TempDir dir_;
@@ -45,9 +45,8 @@ protected:
 };
 
 TEST_F(IndexTest, IndexHasOneLinePerStoredRowInItsExactFormat) {
-    writeFile(text_,
-              "pre\n*ONE\nab          c\n*TWO,A\nx\ny\n*THREE,M\nz\n*FOUR\n\n" +
-                  std::string(80, 'w') + "\n");
+    writeFile(text_, "pre\n*ONE\nab          c\n*TWO,A\nx\ny\n*THREE,M\nz\n*FOUR\n\n" +
+                         std::string(80, 'w') + "\n");
     SectionStore store(600, 80);
     ASSERT_TRUE(load(store));
     EXPECT_EQ(readFile(index_),
@@ -104,10 +103,11 @@ TEST_F(IndexTest, IndexOlderThanItsTextIsRebuilt) {
 TEST_F(IndexTest, UnsoundIndexIsRebuiltFromTheText) {
     const std::string text = "*ONE\none\n*TWO,A\nx\ny\n";  // the body of *TWO starts at 16
     const std::string sound = "*ONE\r\none\r\n*TWO,A*16,2\r\n";
-    for (const std::string& keywordLine : std::vector<std::string>{
-             "*TWO,A", "*TWO,A*", "*TWO,A*16", "*TWO,A*16,", "*TWO,A*x,2", "*TWO,A*16,y",
-          "*TWO,A*-1,2", "*TWO,A*16,-2", "*TWO,A*21,2", "*TWO,A*99999999999,2",
-          "*TWO,A*16,40000", "*TWO,A*16,2x", "*TWO,A*+16,2", "*TWO,M*16", "*" + std::string(85, 'K')}) {
+    for (const std::string& keywordLine :
+         std::vector<std::string>{"*TWO,A", "*TWO,A*", "*TWO,A*16", "*TWO,A*16,", "*TWO,A*x,2",
+                                  "*TWO,A*16,y", "*TWO,A*-1,2", "*TWO,A*16,-2", "*TWO,A*21,2",
+                                  "*TWO,A*99999999999,2", "*TWO,A*16,40000", "*TWO,A*16,2x",
+                                  "*TWO,A*+16,2", "*TWO,M*16", "*" + std::string(85, 'K')}) {
         SCOPED_TRACE(keywordLine);
         writeFile(text_, text);
         writeFile(index_, "*ONE\r\none\r\n" + keywordLine + "\r\n");

@@ -1,8 +1,7 @@
 // Report text, section appending with heading II, and the order of a whole report.
-#include "consult/report_assembly.hpp"
-
 #include <gtest/gtest.h>
 
+#include "consult/report_assembly.hpp"
 #include "report_fixture.hpp"
 
 namespace consult {
@@ -15,8 +14,12 @@ using Rows = std::vector<std::string>;
 
 TEST(ReportText, AppendsOneRowPerLine) {
     const std::vector<std::pair<std::string, Rows>> cases{
-        {"\n", {""}},          {"", {""}},          {"a", {"a"}},
-        {"a\n", {"a"}},        {"a\nb", {"a", "b"}}, {"a\n\n", {"a", ""}},
+        {"\n", {""}},
+        {"", {""}},
+        {"a", {"a"}},
+        {"a\n", {"a"}},
+        {"a\nb", {"a", "b"}},
+        {"a\n\n", {"a", ""}},
         {"  I.\n  ", {"  I.", "  "}},
         {std::string(85, 'r') + "\nx", {std::string(80, 'r'), "x"}},
     };
@@ -40,7 +43,7 @@ TEST(ReportText, AnAppendThatDoesNotFitIsDroppedWhole) {
 }
 
 class ReportAssemblyTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { ASSERT_TRUE(loadFixture(dir_, store_)); }
 
     testing::TempDir dir_;
@@ -55,11 +58,26 @@ TEST_F(ReportAssemblyTest, WholeReportInOrder) {
                   "                      MIRLANT RESULTS & RECOMMENDATIONS",
                   " " + std::string(76, '*') + " "};
     expected.insert(expected.end(), summary.begin(), summary.end());
-    expected.insert(expected.end(),
-                    {"", "= DISCLAIM", "  second disclaimer row", "", "  RECOMMENDATIONS:", "  ",
-                     "= RAND", "", "= WHAT_DES", "", "  I. RECOMMENDED DESCRIPTIVE STATISTICS:",
-                     "  ", "= D-UNI-NOM", "", "= D-NOM-SMALL", "",
-                     "  II. RECOMMENDED INFERENTIAL STATISTICS:", "  ", "= S-UNI-NOM", ""});
+    expected.insert(expected.end(), {"",
+                                     "= DISCLAIM",
+                                     "  second disclaimer row",
+                                     "",
+                                     "  RECOMMENDATIONS:",
+                                     "  ",
+                                     "= RAND",
+                                     "",
+                                     "= WHAT_DES",
+                                     "",
+                                     "  I. RECOMMENDED DESCRIPTIVE STATISTICS:",
+                                     "  ",
+                                     "= D-UNI-NOM",
+                                     "",
+                                     "= D-NOM-SMALL",
+                                     "",
+                                     "  II. RECOMMENDED INFERENTIAL STATISTICS:",
+                                     "  ",
+                                     "= S-UNI-NOM",
+                                     ""});
     EXPECT_EQ(text.rows(), expected);
 }
 
@@ -67,8 +85,7 @@ TEST_F(ReportAssemblyTest, NonRandomSamplingDropsInferentialSectionsAndHeadingII
     // Nominal comparison of independent sub-samples with 40 cases: the exact test is descriptive.
     ConsultationChoices choices{3, 1, 3, 2, 1, 1, 40, 1, 2};
     ReportText text = buildReport(choices, store_);
-    EXPECT_EQ(reportOutline(text),
-              (Rows{"*D-COMP1-NOM", "*D-NOM-SMALL", "*FISHER-EXACT"}));
+    EXPECT_EQ(reportOutline(text), (Rows{"*D-COMP1-NOM", "*D-NOM-SMALL", "*FISHER-EXACT"}));
     EXPECT_NE(std::find(text.rows().begin(), text.rows().end(), "= NONRAND"), text.rows().end());
 
     choices.samplingType = 1;
@@ -94,8 +111,8 @@ TEST_F(ReportAssemblyTest, EverySectionIsFollowedByOneEmptyRowAndMissingOnesGive
     appendSection(report, SectionKind::kInferential, "*NOT-IN-THE-TEXT");
     appendSection(report, SectionKind::kInferential, "*RETIRED");  // a skipped section
     appendSection(report, SectionKind::kDescriptive, "*CHI-PHI");
-    EXPECT_EQ(text.rows(), (Rows{"  II. RECOMMENDED INFERENTIAL STATISTICS:", "  ",
-                                 "= TTEST-BIV-R", "", "", "", "= CHI-PHI", ""}));
+    EXPECT_EQ(text.rows(), (Rows{"  II. RECOMMENDED INFERENTIAL STATISTICS:", "  ", "= TTEST-BIV-R",
+                                 "", "", "", "= CHI-PHI", ""}));
     EXPECT_TRUE(report.inferentialHeadingShown);
 
     choices.samplingType = 3;

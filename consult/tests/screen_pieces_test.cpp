@@ -11,7 +11,7 @@ namespace consult {
 namespace {
 
 class ScreenPiecesTest : public ::testing::Test {
-protected:
+  protected:
     // The frame shown while the program waited for a key.
     const screen::CellBuffer& frameAtKey() const { return backend_.frames().back(); }
 

@@ -18,7 +18,7 @@ using Rows = std::vector<std::string>;
 namespace fs = std::filesystem;
 
 class SectionStoreTest : public ::testing::Test {
-protected:
+  protected:
     // Loads the bytes as a section text without an index.
     bool load(std::string_view bytes, int capacity = 600, int width = 80) {
         writeFile(text_, bytes);
@@ -54,15 +54,21 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"LfCr", "a\n\rb\n\r", {"a", "b"}},
         LineCase{"CrCrIsTwoEnds", "a\r\rb", {"a", "", "b"}},
         LineCase{"LfLfIsTwoEnds", "a\n\nb", {"a", "", "b"}},
-        LineCase{"CrLfLfIsTwoEnds", "a\r\n\nb", {"a", "", "b"}},
-        LineCase{"Empty", "", {}},
+        LineCase{"CrLfLfIsTwoEnds", "a\r\n\nb", {"a", "", "b"}}, LineCase{"Empty", "", {}},
         LineCase{"TabToNextStop", "abcde\tx\n\ty", {"abcde   x", "        y"}},
         LineCase{"TabAtStop", "abcdefgh\tx", {"abcdefgh        x"}},
         LineCase{"LongLineKeepsEighty", k85 + "\nnext", {std::string(80, 'x'), "next"}},
-        LineCase{"TabCutAtWidth", std::string(78, 'x') + "\tyz\nnext",
+        LineCase{"TabCutAtWidth",
+                 std::string(78, 'x') + "\tyz\nnext",
                  {std::string(78, 'x') + "  ", "next"}},
-        LineCase{"CtrlZAtLineStartEnds", "a\n\x1a" "b\n", {"a"}},
-        LineCase{"CtrlZInsideLineEndsTheLine", "ab\x1a" "cd\nef", {"ab", "cd", "ef"}},
+        LineCase{"CtrlZAtLineStartEnds",
+                 "a\n\x1a"
+                 "b\n",
+                 {"a"}},
+        LineCase{"CtrlZInsideLineEndsTheLine",
+                 "ab\x1a"
+                 "cd\nef",
+                 {"ab", "cd", "ef"}},
         LineCase{"NulBytesAreText", std::string("a\0b\n", 4), {std::string("a\0b", 3)}}),
     testing::CaseName{});
 
