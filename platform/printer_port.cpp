@@ -2,9 +2,10 @@
 // file system) is reported by the write that meets it.
 #include "printer_port.hpp"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace platform {
 

@@ -15,12 +15,14 @@ inline constexpr std::uint8_t kPrinterIoError = 0x08;
 // Ready is exactly "not busy and selected"; any other bit set means off-line.
 inline constexpr std::uint8_t kPrinterReady = kPrinterNotBusy | kPrinterSelected;
 
-inline constexpr bool isPrinterReady(std::uint8_t status) { return status == kPrinterReady; }
+inline constexpr bool isPrinterReady(std::uint8_t status) {
+    return status == kPrinterReady;
+}
 
 // One place the printed text can go. A second destination (a system print spooler) can be added
 // beside the print file without the programs noticing.
 class PrinterPort {
-public:
+  public:
     virtual ~PrinterPort() = default;
     virtual std::uint8_t status() = 0;
     // Writes the whole text or reports failure; nothing is buffered.
@@ -30,7 +32,7 @@ public:
 // A print file appended to, as paper accumulates in a printer. The port is ready when the file
 // can be opened for appending; it is created if missing.
 class PrintFile : public PrinterPort {
-public:
+  public:
     explicit PrintFile(std::string path) : path_(std::move(path)) {}
     ~PrintFile() override;
     PrintFile(const PrintFile&) = delete;
@@ -40,7 +42,7 @@ public:
     bool write(std::string_view text) override;
     const std::string& path() const { return path_; }
 
-private:
+  private:
     bool reopen();
 
     std::string path_;

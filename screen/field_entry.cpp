@@ -11,8 +11,12 @@ namespace screen {
 
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isSign(char c) { return c == '+' || c == '-'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isSign(char c) {
+    return c == '+' || c == '-';
+}
 
 // Checks one part of a number (the mantissa or the exponent): one optional leading sign, digits,
 // and, where allowed, one decimal point.
@@ -83,7 +87,8 @@ ParsedEntry parseDouble(std::string_view t) {
     if (ec == std::errc::result_out_of_range || !std::isfinite(v)) {
         return {EntryError::OutOfRange, 0.0};
     }
-    if (ec != std::errc{} || ptr != plain.data() + plain.size()) return {EntryError::NotANumber, 0.0};
+    if (ec != std::errc{} || ptr != plain.data() + plain.size())
+        return {EntryError::NotANumber, 0.0};
     return {EntryError::None, v};
 }
 
@@ -92,14 +97,19 @@ ParsedEntry parseDouble(std::string_view t) {
 bool maskAllows(char maskChar, char c) {
     const bool digitOrBlank = isDigit(c) || c == ' ';
     switch (maskChar) {
-        case 'U': return digitOrBlank;
+        case 'U':
+            return digitOrBlank;
         case '#':
-        case '@': return digitOrBlank || isSign(c) || c == '.' || c == 'E';
-        default: return false;
+        case '@':
+            return digitOrBlank || isSign(c) || c == '.' || c == 'E';
+        default:
+            return false;
     }
 }
 
-char entryCharacter(char c) { return c == 'e' ? 'E' : c; }
+char entryCharacter(char c) {
+    return c == 'e' ? 'E' : c;
+}
 
 int maskDecimals(std::string_view mask) {
     const std::size_t at = mask.find('@');
@@ -108,15 +118,22 @@ int maskDecimals(std::string_view mask) {
 
 std::string_view entryErrorMessage(EntryError error) {
     switch (error) {
-        case EntryError::None: return {};
-        case EntryError::MultipleSigns: return "Multiple signs not permitted";
-        case EntryError::MultipleDecimalPoints: return "Entry cannot contain multiple decimal points";
+        case EntryError::None:
+            return {};
+        case EntryError::MultipleSigns:
+            return "Multiple signs not permitted";
+        case EntryError::MultipleDecimalPoints:
+            return "Entry cannot contain multiple decimal points";
         case EntryError::MultipleExponents:
             return "Entry cannot contain multiple exponent symbols (E)";
-        case EntryError::EmbeddedBlanks: return "Embedded blanks not permitted";
-        case EntryError::SignNotFirst: return "Sign must occur first";
-        case EntryError::NotANumber: return "Entry is not a valid number";
-        case EntryError::OutOfRange: return "Field value is too large or small";
+        case EntryError::EmbeddedBlanks:
+            return "Embedded blanks not permitted";
+        case EntryError::SignNotFirst:
+            return "Sign must occur first";
+        case EntryError::NotANumber:
+            return "Entry is not a valid number";
+        case EntryError::OutOfRange:
+            return "Field value is too large or small";
     }
     return {};
 }
@@ -132,26 +149,27 @@ EntryError checkValue(double v, FieldType type, const std::optional<FieldRange>&
     if (range && !inRange(v, *range)) return EntryError::OutOfRange;
     switch (type) {
         case FieldType::Seed:
-            return inRange(v, {0, std::numeric_limits<std::uint16_t>::max()}) ? EntryError::None
-                                                                               : EntryError::OutOfRange;
+            return inRange(v, {0, std::numeric_limits<std::uint16_t>::max()})
+                       ? EntryError::None
+                       : EntryError::OutOfRange;
         case FieldType::Int16:
             return inRange(v, {std::numeric_limits<std::int16_t>::min(),
                                std::numeric_limits<std::int16_t>::max()})
                        ? EntryError::None
                        : EntryError::OutOfRange;
-        case FieldType::Double: return EntryError::None;
+        case FieldType::Double:
+            return EntryError::None;
     }
     return EntryError::None;
 }
 
 std::string formatEntry(double value, std::string_view mask, FieldType type) {
     std::array<char, 400> buffer{};
-    const auto result =
-        type == FieldType::Double
-            ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                            std::chars_format::fixed, maskDecimals(mask))
-            : std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                            static_cast<std::int64_t>(value));
+    const auto result = type == FieldType::Double
+                            ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                            std::chars_format::fixed, maskDecimals(mask))
+                            : std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                            static_cast<std::int64_t>(value));
     std::string text(buffer.data(), result.ptr);
     if (type == FieldType::Double && text.size() > mask.size()) {
         // A value typed with an exponent may not fit in fixed notation.

@@ -47,7 +47,9 @@ struct FieldRange {
     double highest = 0.0;
 };
 
-inline bool inRange(double v, const FieldRange& r) { return v >= r.lowest && v <= r.highest; }
+inline bool inRange(double v, const FieldRange& r) {
+    return v >= r.lowest && v <= r.highest;
+}
 
 // The value test after parsing: the field's range when it has one, then what the bound variable
 // can hold (0 .. 65535 for the seed type, a signed 16-bit number, any finite double).

@@ -83,7 +83,9 @@ void Form::placeCursor() {
     window_.showCursor();
 }
 
-void Form::refuse() { tone(window_.screen(), options_.refusalTone.frequency, options_.refusalTone.duration); }
+void Form::refuse() {
+    tone(window_.screen(), options_.refusalTone.frequency, options_.refusalTone.duration);
+}
 
 void Form::refuse(EntryError error) {
     messageLine_.writeCentred(entryErrorMessage(error));
@@ -125,7 +127,8 @@ int Form::fieldAbove(int step) const {
         }
         const FormField& b = fields_[static_cast<std::size_t>(best)];
         const int rowGap = std::abs(f.row - here.row) - std::abs(b.row - here.row);
-        if (rowGap < 0 || (rowGap == 0 && std::abs(f.col - here.col) < std::abs(b.col - here.col))) {
+        if (rowGap < 0 ||
+            (rowGap == 0 && std::abs(f.col - here.col) < std::abs(b.col - here.col))) {
             best = i;
         }
     }
@@ -156,9 +159,15 @@ void Form::editKey(KeyCode key) {
     const int width = static_cast<int>(e.text.size());
     e.fresh = false;
     switch (key) {
-        case kLeft: cursor_ = std::max(0, cursor_ - 1); break;
-        case kRight: cursor_ = std::min(width, cursor_ + 1); break;
-        case kHome: cursor_ = 0; break;
+        case kLeft:
+            cursor_ = std::max(0, cursor_ - 1);
+            break;
+        case kRight:
+            cursor_ = std::min(width, cursor_ + 1);
+            break;
+        case kHome:
+            cursor_ = 0;
+            break;
         case kEnd: {
             const std::size_t last = e.text.find_last_not_of(' ');
             cursor_ = last == std::string::npos ? 0 : std::min(width, static_cast<int>(last) + 1);
@@ -173,8 +182,11 @@ void Form::editKey(KeyCode key) {
             e.text.erase(static_cast<std::size_t>(cursor_), 1);
             e.text.push_back(' ');
             break;
-        case kIns: insert_ = !insert_; break;
-        default: break;
+        case kIns:
+            insert_ = !insert_;
+            break;
+        default:
+            break;
     }
 }
 
@@ -201,20 +213,34 @@ FormOutcome Form::handleKey(KeyCode key) {
             return FormOutcome::Finished;
         case kEnter:
         case kTab:
-        case kF8: moveTo((current_ + 1) % count); break;
+        case kF8:
+            moveTo((current_ + 1) % count);
+            break;
         case kShiftTab:
-        case kF7: moveTo((current_ + count - 1) % count); break;
-        case kCtrlHome: moveTo(0); break;
-        case kCtrlEnd: moveTo(count - 1); break;
-        case kUp: moveTo(fieldAbove(-1)); break;
-        case kDown: moveTo(fieldAbove(1)); break;
+        case kF7:
+            moveTo((current_ + count - 1) % count);
+            break;
+        case kCtrlHome:
+            moveTo(0);
+            break;
+        case kCtrlEnd:
+            moveTo(count - 1);
+            break;
+        case kUp:
+            moveTo(fieldAbove(-1));
+            break;
+        case kDown:
+            moveTo(fieldAbove(1));
+            break;
         case kLeft:
         case kRight:
         case kHome:
         case kEnd:
         case kBackspace:
         case kDel:
-        case kIns: editKey(key); break;
+        case kIns:
+            editKey(key);
+            break;
         default:
             if (key >= ' ' && key < 127 && typeCharacter(static_cast<char>(key))) break;
             refuse();

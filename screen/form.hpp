@@ -48,7 +48,7 @@ struct FormOptions {
 enum class FormOutcome { Continue, Finished, Escaped };
 
 class Form {
-public:
+  public:
     Form(Window& window, MessageLine& messageLine, FormOptions options);
 
     void addField(FormField field);
@@ -67,7 +67,7 @@ public:
         return entries_[static_cast<std::size_t>(field)].text;
     }
 
-private:
+  private:
     struct Entry {
         std::string text;
         bool fresh = true;  // the first character typed replaces the whole entry

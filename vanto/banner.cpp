@@ -14,10 +14,8 @@ const std::array<std::string_view, 5> kNamePicture = {
 };
 
 const std::array<std::string_view, 5> kBannerLines = {
-    "  Pseudo-Random Number Generator   ",
-    "           Version 1.01            ",
-    "     Fieldstone Research Tools     ",
-    "        22 Quarry Lane, Unit 4     ",
+    "  Pseudo-Random Number Generator   ", "           Version 1.01            ",
+    "     Fieldstone Research Tools     ", "        22 Quarry Lane, Unit 4     ",
     "        Westbrook Science Park     ",
 };
 

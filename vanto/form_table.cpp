@@ -68,17 +68,24 @@ FormField quantityField(int row, int col, const char* prompt, const char* help,
 
 std::string_view formTitle(GeneratorKind kind) {
     switch (kind) {
-        case GeneratorKind::UniformIntegers: return " UNIFORM INTEGERS ";
-        case GeneratorKind::UniformDecimals: return " UNIFORM DECIMAL NUMBERS [0.0 TO 1.0] ";
+        case GeneratorKind::UniformIntegers:
+            return " UNIFORM INTEGERS ";
+        case GeneratorKind::UniformDecimals:
+            return " UNIFORM DECIMAL NUMBERS [0.0 TO 1.0] ";
         case GeneratorKind::StandardNormal:
             return " NORMALLY DISTRIBUTED NUMBERS [Mean = 0.0, SD = 1.0] ";
-        case GeneratorKind::Normal: return " NORMALLY DISTRIBUTED NUMBERS [User-Selected Mean & SD] ";
+        case GeneratorKind::Normal:
+            return " NORMALLY DISTRIBUTED NUMBERS [User-Selected Mean & SD] ";
         case GeneratorKind::ApproximateOnes:
             return " RANDOM 1's & 0's [Approximate Proportion of 1's] ";
-        case GeneratorKind::ExactOnes: return " RANDOM 1's & 0's [Exact Proportion of 1's] ";
-        case GeneratorKind::Treatments: return " RANDOMIZATION OF EXPERIMENTAL TREATMENTS ";
-        case GeneratorKind::Lottery: return " LOTTERY NUMBERS ";
-        case GeneratorKind::Digits: return " DIGIT SEQUENCE (0-9) ";
+        case GeneratorKind::ExactOnes:
+            return " RANDOM 1's & 0's [Exact Proportion of 1's] ";
+        case GeneratorKind::Treatments:
+            return " RANDOMIZATION OF EXPERIMENTAL TREATMENTS ";
+        case GeneratorKind::Lottery:
+            return " LOTTERY NUMBERS ";
+        case GeneratorKind::Digits:
+            return " DIGIT SEQUENCE (0-9) ";
     }
     return {};
 }
@@ -113,12 +120,12 @@ std::vector<FormField> formFields(GeneratorKind kind, GeneratorSettings& s) {
                     {3, 2, "Number of Treatments [3 TO 20]: ", "UU", &s.treatments,
                      FieldRange{3, 20}, kTreatmentsHelp}};
         case GeneratorKind::Lottery:
-            return {seedField(s),
-                    quantityField(1, 46, kSetsPrompt, kPlaysHelp, s),
-                    {3, 2, "No. of Picks in Each Set [e.g.,'Pick 6']: ", "UU", &s.picks,
-                     FieldRange{1, 20}, kPicksHelp},
-                    {3, 49, "Largest Possible Number: ", "UU", &s.largest, std::nullopt,
-                     kLargestHelp}};
+            return {
+                seedField(s),
+                quantityField(1, 46, kSetsPrompt, kPlaysHelp, s),
+                {3, 2, "No. of Picks in Each Set [e.g.,'Pick 6']: ", "UU", &s.picks,
+                 FieldRange{1, 20}, kPicksHelp},
+                {3, 49, "Largest Possible Number: ", "UU", &s.largest, std::nullopt, kLargestHelp}};
         case GeneratorKind::Digits:
             return {seedField(s),
                     quantityField(1, 46, kSetsPrompt, kDigitPlaysHelp, s),

@@ -15,7 +15,7 @@ using WorkSet = std::array<std::int16_t, 20>;
 
 // Sums for the mean and the standard deviation with divisor n.
 class Moments {
-public:
+  public:
     void add(double v) {
         sum_ += v;
         squares_ += v * v;
@@ -27,7 +27,7 @@ public:
         return s;
     }
 
-private:
+  private:
     double sum_ = 0.0;
     double squares_ = 0.0;
 };
@@ -201,19 +201,31 @@ RunOutcome generate(const GeneratorSettings& s, RandomSource& source, RunSink& s
             if (s.maximum <= s.minimum) return RunOutcome::Refused;
             uniformIntegers(s, source, sink);
             break;
-        case GeneratorKind::UniformDecimals: uniformDecimals(s, source, sink); break;
-        case GeneratorKind::StandardNormal: normal(s, false, source, sink); break;
-        case GeneratorKind::Normal: normal(s, true, source, sink); break;
-        case GeneratorKind::ApproximateOnes: onesAndZeros(s, s.seed, source, sink); break;
+        case GeneratorKind::UniformDecimals:
+            uniformDecimals(s, source, sink);
+            break;
+        case GeneratorKind::StandardNormal:
+            normal(s, false, source, sink);
+            break;
+        case GeneratorKind::Normal:
+            normal(s, true, source, sink);
+            break;
+        case GeneratorKind::ApproximateOnes:
+            onesAndZeros(s, s.seed, source, sink);
+            break;
         case GeneratorKind::ExactOnes:
             onesAndZeros(s, searchExactSeed(s, source), source, sink);
             break;
-        case GeneratorKind::Treatments: treatments(s, source, sink); break;
+        case GeneratorKind::Treatments:
+            treatments(s, source, sink);
+            break;
         case GeneratorKind::Lottery:
             if (s.largest <= s.picks) return RunOutcome::Refused;
             lottery(s, source, sink);
             break;
-        case GeneratorKind::Digits: digits(s, source, sink); break;
+        case GeneratorKind::Digits:
+            digits(s, source, sink);
+            break;
     }
     return RunOutcome::Done;
 }

@@ -20,7 +20,7 @@ struct RunSummary {
 };
 
 class RunSink {
-public:
+  public:
     virtual ~RunSink() = default;
     // Before any value; usedSeed is the seed the run was made with (kind 6 may change it).
     virtual void begin(std::uint16_t usedSeed) = 0;

@@ -41,15 +41,17 @@ void openInputForm(Session& session, GeneratorKind kind) {
     window.open();
     // The title sits centred in the top border in a colour of its own.
     const std::string_view title = formTitle(kind);
-    session.screen.put(window.outer().top,
-                       window.outer().left + (window.outer().cols - static_cast<int>(title.size())) / 2,
-                       title, session.screen.attribute(kTitleColour));
+    session.screen.put(
+        window.outer().top,
+        window.outer().left + (window.outer().cols - static_cast<int>(title.size())) / 2, title,
+        session.screen.attribute(kTitleColour));
     window.write(5, screen::kCentre,
                  "Usage: ENTER all required value(s), THEN press [F10] to compute.", kUsageColour);
     window.write(6, screen::kCentre, "OR: press [ESC] to return to Menu.", kUsageColour);
 
     screen::Form form(window, session.messageLine, options);
-    for (screen::FormField& field : formFields(kind, session.settings)) form.addField(std::move(field));
+    for (screen::FormField& field : formFields(kind, session.settings))
+        form.addField(std::move(field));
     form.show();
     session.openForm = &window;
 

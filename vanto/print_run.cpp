@@ -11,13 +11,13 @@ namespace {
 // Each piece goes to the printer as soon as it is made; a failed write runs the failure routine
 // and the piece is lost.
 class PrinterOutput : public PieceOutput {
-public:
+  public:
     explicit PrinterOutput(Session& session) : session_(session) {}
     void write(std::string_view piece) override {
         if (!session_.printer.write(piece)) printerFailure(session_);
     }
 
-private:
+  private:
     Session& session_;
 };
 

@@ -7,25 +7,36 @@ namespace vanto {
 
 namespace {
 
-std::string dashes() { return std::string(kDashPiece) + std::string(kDashPiece); }
+std::string dashes() {
+    return std::string(kDashPiece) + std::string(kDashPiece);
+}
 
-std::string d(long v) { return formatInteger(v); }
+std::string d(long v) {
+    return formatInteger(v);
+}
 
-bool hasValueLines(GeneratorKind kind) { return static_cast<int>(kind) <= 6; }
+bool hasValueLines(GeneratorKind kind) {
+    return static_cast<int>(kind) <= 6;
+}
 
 int lineLength(GeneratorKind kind) {
     switch (kind) {
         case GeneratorKind::StandardNormal:
-        case GeneratorKind::Normal: return 5;
+        case GeneratorKind::Normal:
+            return 5;
         case GeneratorKind::ApproximateOnes:
-        case GeneratorKind::ExactOnes: return 20;
-        default: return 10;
+        case GeneratorKind::ExactOnes:
+            return 20;
+        default:
+            return 10;
     }
 }
 
 }  // namespace
 
-std::string openingPiece() { return "\r\n\n" + std::string(kBanner) + "\r\n\n"; }
+std::string openingPiece() {
+    return "\r\n\n" + std::string(kBanner) + "\r\n\n";
+}
 
 std::string headerPiece(const GeneratorSettings& s, std::uint16_t usedSeed) {
     switch (s.kind) {
@@ -77,11 +88,21 @@ std::string separatorPiece(GeneratorKind kind) {
 std::string valuePiece(GeneratorKind kind, int position, double v) {
     std::string piece = position % lineLength(kind) == 0 ? "\r\n" : "  ";
     switch (kind) {
-        case GeneratorKind::UniformIntegers: piece += formatInteger(static_cast<long>(v), 5); break;
-        case GeneratorKind::UniformDecimals: piece += formatFixed(v, 5, 4); break;
-        case GeneratorKind::StandardNormal: piece += formatFixed(v, 7, 4); break;
-        case GeneratorKind::Normal: piece += formatFixed(v, 12, 4); break;
-        default: piece += formatInteger(static_cast<long>(v)); break;
+        case GeneratorKind::UniformIntegers:
+            piece += formatInteger(static_cast<long>(v), 5);
+            break;
+        case GeneratorKind::UniformDecimals:
+            piece += formatFixed(v, 5, 4);
+            break;
+        case GeneratorKind::StandardNormal:
+            piece += formatFixed(v, 7, 4);
+            break;
+        case GeneratorKind::Normal:
+            piece += formatFixed(v, 12, 4);
+            break;
+        default:
+            piece += formatInteger(static_cast<long>(v));
+            break;
     }
     return piece;
 }
@@ -112,9 +133,10 @@ std::string resultsPiece(GeneratorKind kind, const RunSummary& r) {
         case GeneratorKind::ApproximateOnes:
         case GeneratorKind::ExactOnes:
             return "Results: " + d(r.ones) + " Ones & " + d(r.zeros) +
-                   " Zeros; Actual Proportion 1's = " + formatFixed(r.proportion, 5, 3, Justify::Left) +
-                   "\r\n";
-        default: return {};
+                   " Zeros; Actual Proportion 1's = " +
+                   formatFixed(r.proportion, 5, 3, Justify::Left) + "\r\n";
+        default:
+            return {};
     }
 }
 
@@ -128,7 +150,9 @@ void PrintedStream::value(int position, double v) {
     output_.write(valuePiece(settings_.kind, position, v));
 }
 
-void PrintedStream::set(std::span<const std::int16_t> values) { output_.write(setPiece(values)); }
+void PrintedStream::set(std::span<const std::int16_t> values) {
+    output_.write(setPiece(values));
+}
 
 void PrintedStream::end(const RunSummary& summary) {
     output_.write(closingPiece(settings_.kind));

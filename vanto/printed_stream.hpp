@@ -17,7 +17,7 @@ inline constexpr std::string_view kDashPiece = "--------------------------------
 
 // Where the pieces go; a piece that cannot be written is lost, the run goes on.
 class PieceOutput {
-public:
+  public:
     virtual ~PieceOutput() = default;
     virtual void write(std::string_view piece) = 0;
 };
@@ -35,7 +35,7 @@ std::string resultsPiece(GeneratorKind kind, const RunSummary& summary);
 
 // A RunSink that formats what the generator produces and writes it piece by piece.
 class PrintedStream : public RunSink {
-public:
+  public:
     PrintedStream(const GeneratorSettings& settings, PieceOutput& output)
         : settings_(settings), output_(output) {}
 
@@ -44,7 +44,7 @@ public:
     void set(std::span<const std::int16_t> values) override;
     void end(const RunSummary& summary) override;
 
-private:
+  private:
     const GeneratorSettings& settings_;
     PieceOutput& output_;
 };

@@ -7,14 +7,14 @@ namespace vanto {
 
 // The draws are 15-bit integers 0 .. 32767 taken from bits 16 to 30 of a 32-bit state.
 class RandomSource {
-public:
+  public:
     void seed(std::uint16_t s) { state_ = s; }
     int draw() {
         state_ = state_ * 214013u + 2531011u;
         return static_cast<int>((state_ >> 16) & 0x7FFFu);
     }
 
-private:
+  private:
     std::uint32_t state_ = 1;
 };
 

@@ -4,7 +4,9 @@
 
 namespace vanto {
 
-void errorBeep(Session& session) { screen::tone(session.screen, 100, 10); }
+void errorBeep(Session& session) {
+    screen::tone(session.screen, 100, 10);
+}
 
 void showMessagePair(Session& session, std::string_view first, std::string_view second) {
     session.messageLine.writeCentred(first);

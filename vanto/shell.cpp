@@ -32,28 +32,29 @@ struct SubMenuText {
     GeneratorKind secondKind;
 };
 
-const SubMenuText kUniform{" SUB-MENU: Uniform Numbers ", 37,
+const SubMenuText kUniform{" SUB-MENU: Uniform Numbers ",          37,
                            "1. INTEGERS RANGING FROM 0 to 32,767", GeneratorKind::UniformIntegers,
-                           "2. DECIMALS RANGING FROM 0.0 to 1.0", GeneratorKind::UniformDecimals};
-const SubMenuText kNormal{" SUB-MENU: Normal Numbers ", 37,
+                           "2. DECIMALS RANGING FROM 0.0 to 1.0",  GeneratorKind::UniformDecimals};
+const SubMenuText kNormal{" SUB-MENU: Normal Numbers ",           37,
                           "1. Numbers with Mean = 0.0, SD = 1.0", GeneratorKind::StandardNormal,
                           "2. Numbers with Any Mean & Std. Dev.", GeneratorKind::Normal};
-const SubMenuText kOnes{" SUB-MENU: Random 1's & 0's ", 37,
+const SubMenuText kOnes{" SUB-MENU: Random 1's & 0's ",        37,
                         "1. Select Approx. Proportion of 1's", GeneratorKind::ApproximateOnes,
-                        "2. Select Exact Proportion of 1's", GeneratorKind::ExactOnes};
-const SubMenuText kLottery{" SUB-MENU: Lottery Numbers ", 2, "1. Standard Lottery Numbers",
-                           GeneratorKind::Lottery, "2. Pick Digit Sequence (0-9)",
-                           GeneratorKind::Digits};
+                        "2. Select Exact Proportion of 1's",   GeneratorKind::ExactOnes};
+const SubMenuText kLottery{" SUB-MENU: Lottery Numbers ",  2,
+                           "1. Standard Lottery Numbers",  GeneratorKind::Lottery,
+                           "2. Pick Digit Sequence (0-9)", GeneratorKind::Digits};
 
 class Shell {
-public:
+  public:
     Shell(screen::Screen& screen, platform::PrinterPort& printer)
-        : session_(screen, printer), startCursor_(screen.cursor()),
+        : session_(screen, printer),
+          startCursor_(screen.cursor()),
           startAttr_(screen.cells().at(0, 0).attr) {}
 
     int run();
 
-private:
+  private:
     screen::MenuOptions menuOptions(bool escapeCloses);
     void buildMainMenu();
     std::unique_ptr<screen::Menu> buildSubMenu(const SubMenuText& text, screen::Window& window);
@@ -63,9 +64,9 @@ private:
     Session session_;
     screen::CursorState startCursor_;
     std::uint8_t startAttr_;
-    screen::Window banner_{session_.screen, 0, 0, 7, screen::kCols, kBannerColour,
+    screen::Window banner_{session_.screen,       0, 0, 7, screen::kCols, kBannerColour,
                            screen::Border::Double};
-    screen::Window mainWindow_{session_.screen, 7, 0, 7, screen::kCols, kMenuColour,
+    screen::Window mainWindow_{session_.screen,       7, 0, 7, screen::kCols, kMenuColour,
                                screen::Border::Double};
     std::vector<std::unique_ptr<screen::Window>> subWindows_;
     std::vector<std::unique_ptr<screen::Menu>> subMenus_;
@@ -84,22 +85,27 @@ screen::MenuOptions Shell::menuOptions(bool escapeCloses) {
 std::unique_ptr<screen::Menu> Shell::buildSubMenu(const SubMenuText& text, screen::Window& window) {
     window.setTitle(text.title);
     auto menu = std::make_unique<screen::Menu>(window, session_.messageLine, menuOptions(true));
-    menu->addLine({screen::Orientation::Horizontal, screen::LineStyle::Single, 1, 0, 39, kMenuColour});
+    menu->addLine(
+        {screen::Orientation::Horizontal, screen::LineStyle::Single, 1, 0, 39, kMenuColour});
     const GeneratorKind first = text.firstKind;
     const GeneratorKind second = text.secondKind;
-    menu->addItem({0, 1, text.first, "", kMenuHint, [this, first] { openInputForm(session_, first); }});
-    menu->addItem({2, 1, text.second, "", kMenuHint, [this, second] { openInputForm(session_, second); }});
+    menu->addItem(
+        {0, 1, text.first, "", kMenuHint, [this, first] { openInputForm(session_, first); }});
+    menu->addItem(
+        {2, 1, text.second, "", kMenuHint, [this, second] { openInputForm(session_, second); }});
     return menu;
 }
 
 void Shell::buildMainMenu() {
     mainWindow_.setTitle(" MAIN MENU ", 2);
-    mainMenu_ = std::make_unique<screen::Menu>(mainWindow_, session_.messageLine, menuOptions(false));
+    mainMenu_ =
+        std::make_unique<screen::Menu>(mainWindow_, session_.messageLine, menuOptions(false));
     for (const int row : {1, 3}) {
-        mainMenu_->addLine({screen::Orientation::Horizontal, screen::LineStyle::Single, row, 0, 78,
-                            kMenuColour});
+        mainMenu_->addLine(
+            {screen::Orientation::Horizontal, screen::LineStyle::Single, row, 0, 78, kMenuColour});
     }
-    mainMenu_->addLine({screen::Orientation::Vertical, screen::LineStyle::Single, 0, 39, 5, kMenuColour});
+    mainMenu_->addLine(
+        {screen::Orientation::Vertical, screen::LineStyle::Single, 0, 39, 5, kMenuColour});
 
     const auto subMenu = [this](const SubMenuText& text) {
         subWindows_.push_back(std::make_unique<screen::Window>(
@@ -108,7 +114,8 @@ void Shell::buildMainMenu() {
         screen::Menu* menu = subMenus_.back().get();
         return [menu] { menu->run(); };
     };
-    mainMenu_->addItem({0, 2, "1. UNIFORMLY DISTRIBUTED NUMBERS", "", kMenuHint, subMenu(kUniform)});
+    mainMenu_->addItem(
+        {0, 2, "1. UNIFORMLY DISTRIBUTED NUMBERS", "", kMenuHint, subMenu(kUniform)});
     mainMenu_->addItem({2, 2, "2. NORMALLY DISTRIBUTED NUMBERS", "", kMenuHint, subMenu(kNormal)});
     mainMenu_->addItem({4, 2, "3. RANDOM 1's and 0's", "", kMenuHint, subMenu(kOnes)});
     mainMenu_->addItem({0, 42, "4. EXPERIMENTAL RANDOMIZATION", "", kMenuHint, [this] {
@@ -125,7 +132,8 @@ void Shell::quitBox() {
     box.setShadow({true, 0, kQuitShadowColour});
     box.open();
     box.write(0, screen::kCentre, "ARE YOU SURE?");
-    box.separator(screen::Orientation::Horizontal, screen::LineStyle::Single, 1, 0, 28, kQuitColour);
+    box.separator(screen::Orientation::Horizontal, screen::LineStyle::Single, 1, 0, 28,
+                  kQuitColour);
     box.write(2, screen::kCentre, "Press [ENTER] to Quit");
     box.write(3, screen::kCentre, "Press [ESC] to Resume");
     for (;;) {

@@ -13,12 +13,13 @@ TEST(MaskAllows, CharactersPerMaskPosition) {
         const char* allowed;
         const char* refused;
     };
-    for (const Case& c : {Case{'U', "0123456789 ", "+-.EeaZ#"},
-                          Case{'#', "0123456789 +-.E", "eaZ,/"},
-                          Case{'@', "0123456789 +-.E", "eaZ,"},
-                          Case{'X', "", "0 "}}) {
-        for (const char* a = c.allowed; *a; ++a) EXPECT_TRUE(maskAllows(c.mask, *a)) << c.mask << *a;
-        for (const char* r = c.refused; *r; ++r) EXPECT_FALSE(maskAllows(c.mask, *r)) << c.mask << *r;
+    for (const Case& c :
+         {Case{'U', "0123456789 ", "+-.EeaZ#"}, Case{'#', "0123456789 +-.E", "eaZ,/"},
+          Case{'@', "0123456789 +-.E", "eaZ,"}, Case{'X', "", "0 "}}) {
+        for (const char* a = c.allowed; *a; ++a)
+            EXPECT_TRUE(maskAllows(c.mask, *a)) << c.mask << *a;
+        for (const char* r = c.refused; *r; ++r)
+            EXPECT_FALSE(maskAllows(c.mask, *r)) << c.mask << *r;
     }
     EXPECT_EQ(entryCharacter('e'), 'E');
     EXPECT_EQ(entryCharacter('5'), '5');

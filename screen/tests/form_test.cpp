@@ -10,7 +10,7 @@ namespace screen {
 namespace {
 
 class FormTest : public ::testing::Test {
-protected:
+  protected:
     FormTest() {
         window_.open();
         FormOptions options;
@@ -99,7 +99,7 @@ TEST_F(FormTest, MaskLimitsTheCharactersAndTheWidth) {
     backend_.pushText("1\r99999x\r");
     backend_.pushKeys({kEsc});
     form_->edit();
-    EXPECT_EQ(count_, 9999);  // the fifth digit and the letter were refused
+    EXPECT_EQ(count_, 9999);       // the fifth digit and the letter were refused
     EXPECT_EQ(refusalTones(), 3);  // the ENTER on seed 0, the fifth digit, the letter
 }
 
@@ -108,11 +108,11 @@ TEST_F(FormTest, MalformedEntriesGetTheirMessages) {
         const char* text;
         const char* message;
     };
-    for (const Case& c : {Case{"1-", "Sign must occur first"},
-                          Case{"--1", "Multiple signs not permitted"},
-                          Case{"1.2.3", "Entry cannot contain multiple decimal points"},
-                          Case{"1e2e3", "Entry cannot contain multiple exponent symbols (E)"},
-                          Case{"1 2", "Embedded blanks not permitted"}}) {
+    for (const Case& c :
+         {Case{"1-", "Sign must occur first"}, Case{"--1", "Multiple signs not permitted"},
+          Case{"1.2.3", "Entry cannot contain multiple decimal points"},
+          Case{"1e2e3", "Entry cannot contain multiple exponent symbols (E)"},
+          Case{"1 2", "Embedded blanks not permitted"}}) {
         backend_.pushKeys({kCtrlEnd});
         backend_.pushText(c.text);
         backend_.pushKeys({kF8, kEsc});
@@ -151,8 +151,7 @@ TEST_F(FormTest, NavigationKeys) {
     };
     for (const Case& c : {Case{kEnter, 0, 1}, Case{kTab, 2, 0}, Case{kShiftTab, 0, 2},
                           Case{kF7, 1, 0}, Case{kCtrlEnd, 0, 2}, Case{kCtrlHome, 2, 0},
-                          Case{kDown, 0, 1}, Case{kUp, 1, 0}, Case{kDown, 2, 1},
-                          Case{kUp, 0, 0}}) {
+                          Case{kDown, 0, 1}, Case{kUp, 1, 0}, Case{kDown, 2, 1}, Case{kUp, 0, 0}}) {
         backend_.pushKeys({kCtrlHome});
         for (int i = 0; i < c.from; ++i) backend_.pushKeys({kF8});
         backend_.pushKeys({c.key, kEsc});
@@ -186,8 +185,8 @@ TEST(FormConfirm, QuestionsWhenSwitchedOn) {
     EXPECT_EQ(form.edit(), kF10);
     backend.pushKeys({kEsc, 'Y'});
     EXPECT_EQ(form.edit(), kEsc);
-    EXPECT_NE(screenText(backend.frames()[backend.frames().size() - 1]).find(
-                  "Do you want to quit this form [y/n] ?"),
+    EXPECT_NE(screenText(backend.frames()[backend.frames().size() - 1])
+                  .find("Do you want to quit this form [y/n] ?"),
               std::string::npos);
 }
 

@@ -237,7 +237,8 @@ TEST(Lottery, SetsAreAscendingDistinctPicks) {
     ASSERT_EQ(sink.sets.size(), 300u);
     for (const auto& set : sink.sets) {
         ASSERT_EQ(set.size(), 6u);
-        EXPECT_TRUE(std::adjacent_find(set.begin(), set.end(), std::greater_equal<>()) == set.end());
+        EXPECT_TRUE(std::adjacent_find(set.begin(), set.end(), std::greater_equal<>()) ==
+                    set.end());
         EXPECT_GE(set.front(), 1);
         EXPECT_LE(set.back(), 7);
     }

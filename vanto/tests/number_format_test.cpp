@@ -15,14 +15,14 @@ TEST(FormatFixed, RoundsExactHalvesAwayFromZero) {
         const char* text;
     };
     const Case cases[] = {
-        {0.0625, 0, 3, Justify::Right, "0.063"},    // exact tie: away from zero, not to even
+        {0.0625, 0, 3, Justify::Right, "0.063"},  // exact tie: away from zero, not to even
         {-0.0625, 0, 3, Justify::Right, "-0.063"},
         {0.125, 0, 2, Justify::Right, "0.13"},
         {2.5, 0, 0, Justify::Right, "3"},
         {0.375, 0, 2, Justify::Right, "0.38"},
-        {0.15, 0, 1, Justify::Right, "0.1"},        // 0.15 is below the half in binary
+        {0.15, 0, 1, Justify::Right, "0.1"},  // 0.15 is below the half in binary
         {0.45, 0, 2, Justify::Right, "0.45"},
-        {1.0, 5, 4, Justify::Right, "1.0000"},      // wider than the width: no truncation
+        {1.0, 5, 4, Justify::Right, "1.0000"},  // wider than the width: no truncation
         {0.5, 7, 4, Justify::Right, " 0.5000"},
         {-1.23456, 12, 4, Justify::Right, "     -1.2346"},
         {52.0, 7, 3, Justify::Right, " 52.000"},

@@ -21,7 +21,7 @@ const std::string kKind1Example =
     "\r\nResults: Mean =  52.000, Standard Deviation =  25.469\r\n";
 
 class VantoScenario : public ::testing::Test {
-protected:
+  protected:
     // Runs the program with the given print file until it quits or the keys run out.
     std::optional<int> run(const std::string& printFile = "vanto.prn") {
         platform::PrintFile printer(printFile);
@@ -112,15 +112,19 @@ TEST_F(VantoScenario, CrossFieldChecksAfterThePrinterTest) {
         const char* values;
         const char* message;
     };
-    for (const Case& c : {Case{{'1', '1'}, "1\r3\r500\r500", "MAXIMUM VALUE Must be Greater than MINIMUM VALUE!"},
-                          Case{{'5', '1'}, "1\r3\r6\r6", "No. of Picks Must be Less than Largest Possible Number"},
-                          Case{{'5', '1'}, "1\r3\r6\r0", "No. of Picks Must be Less than Largest Possible Number"}}) {
+    for (const Case& c :
+         {Case{{'1', '1'}, "1\r3\r500\r500", "MAXIMUM VALUE Must be Greater than MINIMUM VALUE!"},
+          Case{{'5', '1'}, "1\r3\r6\r6", "No. of Picks Must be Less than Largest Possible Number"},
+          Case{{'5', '1'},
+               "1\r3\r6\r0",
+               "No. of Picks Must be Less than Largest Possible Number"}}) {
         scenario::Scenario fresh;
         platform::PrintFile printer("vanto.prn");
         fresh.backend.pushKeys(c.menu);
         fresh.backend.pushText(c.values);
         fresh.backend.pushKeys({kF10});
-        EXPECT_EQ(fresh.run([&printer](Screen& scr) { return runVanto(scr, printer); }), std::nullopt);
+        EXPECT_EQ(fresh.run([&printer](Screen& scr) { return runVanto(scr, printer); }),
+                  std::nullopt);
         const std::string screenNow = fresh.text();
         EXPECT_NE(screenNow.find(c.message), std::string::npos) << c.values;
         EXPECT_NE(screenNow.find("Press any Key to Return and Edit Form"), std::string::npos);
@@ -217,7 +221,6 @@ TEST_F(VantoScenario, QuitBoxBeepsOnOtherKeysAndEscResumes) {
     EXPECT_TRUE(shows("ARE YOU SURE?"));
     EXPECT_EQ(tonesOf(100, 10), 1);
     EXPECT_EQ(s_.attr(13, 27), 0x07);  // the shadow below the box in colour 23
-
 }
 
 TEST_F(VantoScenario, QuitBoxEscReturnsToTheMainMenuUnchanged) {
