@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "consult/report_assembly.hpp"
+#include "consult/summary_block.hpp"
 #include "report_fixture.hpp"
 
 namespace consult {
