@@ -6,6 +6,8 @@
 #define screen ncurses_screen
 #include <ncurses.h>
 #undef screen
+#include <term.h>  // setupterm; it also names every capability as a macro:
+#undef bell         // Backend::bell
 #include <termios.h>
 #include <unistd.h>
 
@@ -183,7 +185,8 @@ NcursesBackend* gOpen = nullptr;
 
 class NcursesBackend final : public Backend {
 public:
-    NcursesBackend(SCREEN* screen, ColourMode mode) : screen_(screen), mode_(mode) {
+    NcursesBackend(SCREEN* screen, ColourMode mode, std::string restoreCursor)
+        : screen_(screen), mode_(mode), restoreCursor_(std::move(restoreCursor)) {
         for (int attr = 0; attr < 256; ++attr) {
             styles_[static_cast<std::size_t>(attr)] = styleFor(static_cast<std::uint8_t>(attr), mode);
         }
@@ -204,10 +207,13 @@ public:
     NcursesBackend(const NcursesBackend&) = delete;
     NcursesBackend& operator=(const NcursesBackend&) = delete;
 
-    // Give the terminal back: also what a fatal signal does on its way out.
+    // Give the terminal back, the cursor where it was: also what a fatal signal does on its way
+    // out, so nothing here may allocate.
     void restore() {
         if (console_) platform::consoleTone(STDOUT_FILENO, 0);
         endwin();
+        [[maybe_unused]] ssize_t n =
+            write(STDOUT_FILENO, restoreCursor_.data(), restoreCursor_.size());
     }
 
     void present(const CellBuffer& cells, const CursorState& cursor) override {
@@ -242,9 +248,9 @@ public:
 
     void discardPendingKeys() override { flushinp(); }
 
-    void speakerOn(const ToneRequest& tone) override {
+    void speakerOn(const ToneRequest& request) override {
         if (console_) {
-            platform::consoleTone(STDOUT_FILENO, tone.divisor);
+            platform::consoleTone(STDOUT_FILENO, request.divisor);
         } else {
             beep();
         }
@@ -295,16 +301,16 @@ private:
     }
 
     void drawNotice() {
-        const std::string lines[] = {
+        const std::string notice[] = {
             "This program needs a terminal",
             "of at least " + std::to_string(kCols) + " x " + std::to_string(kRows) + ".",
             "This one is " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".",
         };
         const int top = (LINES - 3) / 2;
         for (int i = 0; i < 3; ++i) {
-            const int width = static_cast<int>(lines[i].size());
+            const int width = static_cast<int>(notice[i].size());
             const int col = COLS > width ? (COLS - width) / 2 : 0;
-            mvwaddnstr(stdscr, top + i, col, lines[i].c_str(), COLS - col);
+            mvwaddnstr(stdscr, top + i, col, notice[i].c_str(), COLS - col);
         }
         showCursor(false);
         update();
@@ -369,6 +375,7 @@ private:
 
     SCREEN* screen_;
     ColourMode mode_;
+    std::string restoreCursor_;
     std::array<CellStyle, 256> styles_{};
     std::vector<KeyBinding> extraKeys_;
     bool console_ = false;
@@ -383,6 +390,32 @@ private:
 
 void restoreOpenTerminal() {
     if (gOpen != nullptr) gOpen->restore();
+}
+
+// Look the terminal up before ncurses takes it over: setupterm reports an unknown TERM
+// instead of exiting, and the cursor is saved here, before ncurses switches to the alternate
+// screen. ncurses ends every endwin with a carriage return after leaving the alternate screen,
+// which loses the cursor's column; restoreCursor (the terminal's "rc") puts it back.
+bool checkTerminal(const char* term, std::string& restoreCursor, std::string& error) {
+    int status = 0;
+    if (setupterm(nullptr, STDOUT_FILENO, &status) != OK) {
+        error = status == 0 ? std::string("unknown terminal type '") + term + "'"
+                            : std::string("no terminal descriptions (terminfo) found");
+        return false;
+    }
+    const bool placesCursor = validString(tigetstr("cup"));
+    const char* save = tigetstr("sc");
+    const char* restore = tigetstr("rc");
+    if (placesCursor && validString(save) && validString(restore)) {
+        restoreCursor = restore;
+        [[maybe_unused]] ssize_t n = write(STDOUT_FILENO, save, std::strlen(save));
+    }
+    del_curterm(cur_term);
+    if (!placesCursor) {
+        error = std::string("terminal type '") + term + "' cannot place the cursor";
+        return false;
+    }
+    return true;
 }
 
 // raw() turns off flow control (Ctrl-S, Ctrl-Q) and literal-next (Ctrl-V), which would freeze
@@ -421,24 +454,19 @@ std::unique_ptr<Backend> openTerminal(std::string& error) {
         error = "TERM is not set";
         return nullptr;
     }
+    std::string restoreCursor;
+    if (!checkTerminal(term, restoreCursor, error)) return nullptr;
     // Before newterm: ncurses installs its own handlers only where a signal still has its
     // default action, and ours both ignore the interrupt keys and restore on SIGTERM/SIGHUP.
     platform::ignoreInterruptKeys();
     platform::onFatalSignal(restoreOpenTerminal);
-    // newterm, unlike initscr, reports an unknown terminal instead of exiting.
     SCREEN* screen = newterm(nullptr, stdout, stdin);
     if (screen == nullptr) {
-        error = std::string("unknown terminal type '") + term + "'";
-        return nullptr;
-    }
-    if (!validString(tigetstr("cup"))) {
-        endwin();
-        delscreen(screen);
-        error = std::string("terminal type '") + term + "' cannot place the cursor";
+        error = std::string("cannot start the terminal '") + term + "'";
         return nullptr;
     }
     setInputModes();
-    return std::make_unique<NcursesBackend>(screen, chooseColours());
+    return std::make_unique<NcursesBackend>(screen, chooseColours(), std::move(restoreCursor));
 }
 
 }  // namespace screen

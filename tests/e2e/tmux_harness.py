@@ -1,0 +1,309 @@
+"""End-to-end harness: run a program in a detached tmux pane of a given size, type keys,
+wait for text, capture the screen with its colours, and collect the exit code.
+
+A pane runs a small bash script that prints a few known lines, records the terminal settings,
+waits for the harness to capture that "before" screen, then runs the program under job control
+(so Ctrl-Z stops only the program). When the program ends the script records its exit status
+and the terminal settings again and stays idle, so the screen it came back to can be read.
+
+    with Pane(["/path/to/prog"], cwd="/some/dir") as pane:
+        pane.wait_for_text("READY")
+        pane.send_keys("Down", "M-F1")
+        pane.send_text("q")
+        assert pane.wait_exit() == 0
+        assert pane.screen_restored()
+
+Keys are tmux key names: Up Down Left Right Home End PPage NPage IC DC F1..F12 M-F1 C-Home
+C-End BTab Tab Enter Escape BSpace C-c C-\\\\ C-z; send_text types characters literally.
+"""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+DEFAULT_TIMEOUT = 5.0
+POLL_SECONDS = 0.02
+
+BEFORE_LINES = ["e2e: the terminal before the program", "e2e: second line, then the prompt"]
+
+RUN_SCRIPT = r"""
+set -m
+t="$1"; shift
+cd "$1"; shift
+printf '%s\n' "$E2E_BEFORE_1" "$E2E_BEFORE_2"
+printf '$ '
+stty -a > "$t/stty.before"
+"$E2E_TMUX" -S "$E2E_SOCKET" wait-for go
+( echo "$BASHPID" > "$t/pid"; exec "$@" )
+rc=$?
+# 128 + SIGTSTP: the program was stopped by Ctrl-Z; wait for the harness to continue it.
+while [ "$rc" -eq 148 ]; do
+    echo stopped > "$t/state"
+    "$E2E_TMUX" -S "$E2E_SOCKET" wait-for cont
+    echo running > "$t/state"
+    fg > /dev/null
+    rc=$?
+done
+stty -a > "$t/stty.after"
+echo "$rc" > "$t/rc"
+exec sleep 100000
+"""
+
+
+class Pane:
+    """One program in one tmux pane; use as a context manager."""
+
+    def __init__(self, argv, cwd, cols=80, rows=25, term="tmux-256color", env=None):
+        self.argv = [str(a) for a in argv]
+        self.cwd = str(cwd)
+        self.cols, self.rows, self.term = cols, rows, term
+        self.extra_env = dict(env or {})
+        self.tmux = shutil.which("tmux")
+        if self.tmux is None:
+            raise RuntimeError("tmux is not installed")
+        self.dir = tempfile.mkdtemp(prefix="e2e_tmux_")
+        self.socket = os.path.join(self.dir, "socket")
+        self.before = None
+        self.before_cursor = None
+
+    # -- life cycle --------------------------------------------------------------------------
+
+    def __enter__(self):
+        self.start()
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+
+    def start(self):
+        config = os.path.join(self.dir, "tmux.conf")
+        with open(config, "w") as f:
+            f.write("set -g status off\n")
+            f.write('set -g default-terminal "%s"\n' % self.term)
+            f.write("set -g escape-time 0\n")
+        script = os.path.join(self.dir, "run.sh")
+        with open(script, "w") as f:
+            f.write(RUN_SCRIPT)
+        env = {k: v for k, v in os.environ.items()
+               if k not in ("LINES", "COLUMNS", "LC_ALL", "TMUX", "TMUX_PANE", "NO_COLOR")}
+        env.update(LANG="C.UTF-8", E2E_TMUX=self.tmux, E2E_SOCKET=self.socket,
+                   E2E_BEFORE_1=BEFORE_LINES[0], E2E_BEFORE_2=BEFORE_LINES[1])
+        env.update(self.extra_env)
+        self._env = env
+        command = ["/bin/bash", "--norc", "--noprofile", script, self.dir, self.cwd] + self.argv
+        self._tmux("-f", config, "new-session", "-d", "-s", "e2e", "-x", str(self.cols),
+                   "-y", str(self.rows), " ".join(_quote(c) for c in command))
+        self.wait_for_file("stty.before")
+        self.wait_for_text("$ ")
+        self.before = self.screen()
+        self.before_cursor = self.cursor()
+        self._tmux("wait-for", "-S", "go")
+        self.wait_for_file("pid")
+
+    def close(self):
+        subprocess.run([self.tmux, "-S", self.socket, "kill-server"], capture_output=True)
+        shutil.rmtree(self.dir, ignore_errors=True)
+
+    # -- input -------------------------------------------------------------------------------
+
+    def send_keys(self, *keys):
+        for key in keys:
+            self._tmux("send-keys", "-t", "e2e", key)
+
+    def send_text(self, text):
+        self._tmux("send-keys", "-t", "e2e", "-l", text)
+
+    def resize(self, cols, rows):
+        self._tmux("resize-window", "-t", "e2e", "-x", str(cols), "-y", str(rows))
+
+    def signal(self, sig):
+        os.kill(self.pid(), sig)
+
+    def resume(self):
+        """Continue a program that Ctrl-Z stopped."""
+        self._tmux("wait-for", "-S", "cont")
+
+    # -- output ------------------------------------------------------------------------------
+
+    def screen(self):
+        """The pane's rows as text, padded to the pane's width."""
+        out = self._tmux("capture-pane", "-p", "-N", "-t", "e2e")
+        width, height = self.pane_size()
+        rows = (out.split("\n") + [""] * height)[:height]
+        return [r.ljust(width) for r in rows]
+
+    def cells(self):
+        """The pane's rows as lists of Cell, from capture-pane -e."""
+        out = self._tmux("capture-pane", "-p", "-N", "-e", "-t", "e2e")
+        return [parse_sgr_row(line) for line in out.split("\n")[: self.pane_size()[1]]]
+
+    def text_at(self, row, col, length):
+        return self.screen()[row][col:col + length]
+
+    def wait_for_text(self, text, timeout=DEFAULT_TIMEOUT):
+        """Wait until text is on the screen; returns the screen, fails with it on timeout."""
+        return self.wait_for(lambda s: any(text in row for row in s), timeout,
+                             "text %r" % text)
+
+    def wait_for(self, predicate, timeout=DEFAULT_TIMEOUT, what="condition"):
+        deadline = time.monotonic() + timeout
+        while True:
+            s = self.screen()
+            if predicate(s):
+                return s
+            if time.monotonic() > deadline:
+                raise AssertionError("timed out waiting for %s; screen:\n%s"
+                                     % (what, "\n".join(s)))
+            time.sleep(POLL_SECONDS)
+
+    def cursor(self):
+        x, y = self._tmux("display", "-p", "-t", "e2e", "#{cursor_x},#{cursor_y}").split(",")
+        return int(x), int(y)
+
+    def flag(self, name):
+        """A tmux pane flag such as alternate_on, cursor_flag, keypad_cursor_flag: 0 or 1."""
+        return int(self._tmux("display", "-p", "-t", "e2e", "#{%s}" % name))
+
+    def pane_size(self):
+        w, h = self._tmux("display", "-p", "-t", "e2e", "#{pane_width},#{pane_height}").split(",")
+        return int(w), int(h)
+
+    # -- the end -----------------------------------------------------------------------------
+
+    def wait_exit(self, timeout=DEFAULT_TIMEOUT):
+        """The program's exit status as the shell reports it (128 + n for signal n)."""
+        return int(self.wait_for_file("rc", timeout).strip())
+
+    def stopped(self, timeout=DEFAULT_TIMEOUT):
+        return self.wait_for_file("state", timeout).strip() == "stopped"
+
+    def screen_restored(self):
+        """The screen and cursor the program found are back."""
+        return self.screen() == self.before and self.cursor() == self.before_cursor
+
+    def tty_settings(self):
+        """(before, after) terminal settings as stty -a printed them."""
+        return self.read_file("stty.before"), self.read_file("stty.after")
+
+    def pid(self):
+        return int(self.read_file("pid"))
+
+    # -- helpers -----------------------------------------------------------------------------
+
+    def read_file(self, name):
+        with open(os.path.join(self.dir, name)) as f:
+            return f.read()
+
+    def wait_for_file(self, name, timeout=DEFAULT_TIMEOUT):
+        deadline = time.monotonic() + timeout
+        path = os.path.join(self.dir, name)
+        while True:
+            if os.path.exists(path):
+                with open(path) as f:
+                    content = f.read()
+                if content.endswith("\n"):
+                    return content
+            if time.monotonic() > deadline:
+                raise AssertionError("timed out waiting for %s; screen:\n%s"
+                                     % (name, "\n".join(self.screen())))
+            time.sleep(POLL_SECONDS)
+
+    def _tmux(self, *args):
+        result = subprocess.run([self.tmux, "-u", "-S", self.socket] + list(args),
+                                capture_output=True, text=True, env=getattr(self, "_env", None))
+        if result.returncode != 0:
+            raise RuntimeError("tmux %s: %s" % (" ".join(args), result.stderr.strip()))
+        return result.stdout.rstrip("\n")
+
+
+def _quote(s):
+    return "'" + s.replace("'", "'\\''") + "'"
+
+
+# -- colours -----------------------------------------------------------------------------------
+
+class Cell:
+    """One captured cell: its character, colours (terminal colour numbers, None = default)
+    and the bold, blink and reverse attributes."""
+
+    def __init__(self, ch, fg, bg, bold, blink, reverse):
+        self.ch, self.fg, self.bg = ch, fg, bg
+        self.bold, self.blink, self.reverse = bold, blink, reverse
+
+    def pc_attribute(self):
+        """The PC text attribute this cell shows: default colours count as grey on black,
+        bold as bright."""
+        fg = 7 if self.fg is None else self.fg
+        bg = 0 if self.bg is None else self.bg
+        pc_fg = CURSES_TO_PC[fg & 7] | (8 if fg >= 8 or self.bold else 0)
+        pc_bg = CURSES_TO_PC[bg & 7]
+        if self.reverse:
+            pc_fg, pc_bg = pc_bg, pc_fg & 7
+        return pc_fg | (pc_bg << 4) | (0x80 if self.blink else 0)
+
+    def __repr__(self):
+        return "Cell(%r, fg=%s, bg=%s%s%s%s)" % (
+            self.ch, self.fg, self.bg, " bold" if self.bold else "",
+            " blink" if self.blink else "", " reverse" if self.reverse else "")
+
+
+# Terminal colour order (black red green yellow blue magenta cyan white) to the PC's
+# (black blue green cyan red magenta brown grey).
+CURSES_TO_PC = [0, 4, 2, 6, 1, 5, 3, 7]
+
+_SGR = re.compile(r"\x1b\[([0-9;:]*)m")
+
+
+def parse_sgr_row(line):
+    cells = []
+    state = {"fg": None, "bg": None, "bold": False, "blink": False, "reverse": False}
+    pos = 0
+    for match in _SGR.finditer(line):
+        cells.extend(Cell(ch, **state) for ch in line[pos:match.start()])
+        _apply_sgr(state, match.group(1))
+        pos = match.end()
+    cells.extend(Cell(ch, **state) for ch in line[pos:])
+    return cells
+
+
+def _apply_sgr(state, params):
+    codes = [int(p) if p else 0 for p in re.split("[;:]", params)] if params else [0]
+    i = 0
+    while i < len(codes):
+        c = codes[i]
+        if c == 0:
+            state.update(fg=None, bg=None, bold=False, blink=False, reverse=False)
+        elif c == 1:
+            state["bold"] = True
+        elif c == 5:
+            state["blink"] = True
+        elif c == 7:
+            state["reverse"] = True
+        elif c == 22:
+            state["bold"] = False
+        elif c == 25:
+            state["blink"] = False
+        elif c == 27:
+            state["reverse"] = False
+        elif 30 <= c <= 37:
+            state["fg"] = c - 30
+        elif 40 <= c <= 47:
+            state["bg"] = c - 40
+        elif 90 <= c <= 97:
+            state["fg"] = c - 90 + 8
+        elif 100 <= c <= 107:
+            state["bg"] = c - 100 + 8
+        elif c == 39:
+            state["fg"] = None
+        elif c == 49:
+            state["bg"] = None
+        elif c in (38, 48) and i + 2 < len(codes) and codes[i + 1] == 5:
+            state["fg" if c == 38 else "bg"] = codes[i + 2]
+            i += 2
+        elif c in (38, 48) and i + 4 < len(codes) and codes[i + 1] == 2:
+            i += 4  # direct colour: not used by the programs
+        i += 1
