@@ -53,4 +53,9 @@ void MessageLine::writeCentred(std::string_view text, int colour) {
     window_.write(0, kCentre, text, colour);
 }
 
+void MessageLine::writeCentredOnRow(int row, std::string_view text) {
+    ensureOpen();
+    window_.write(row, kCentre, text);
+}
+
 }  // namespace screen

@@ -27,6 +27,8 @@ public:
     // Clear, then write the text centred on the first row.
     void writeCentred(std::string_view text);
     void writeCentred(std::string_view text, int colour);
+    // Write centred on a further row of a line of several rows, leaving the others as they are.
+    void writeCentredOnRow(int row, std::string_view text);
 
     Window& window() { return window_; }
 

@@ -71,9 +71,10 @@ void Window::setOpening(OpenStyle style, StartShape shape) {
     shape_ = shape;
 }
 
-void Window::setTitle(std::string title, int col) {
+void Window::setTitle(std::string title, int col, int colour) {
     title_ = std::move(title);
     titleCol_ = col;
+    titleColour_ = colour;
 }
 
 std::vector<Rect> Window::explodeSteps() const {
@@ -152,7 +153,7 @@ void Window::drawTitle() {
     const int len = static_cast<int>(title_.size());
     const int col = titleCol_ == kCentre ? outer_.left + centredStart(outer_.cols, len)
                                          : outer_.left + titleCol_;
-    screen_.put(outer_.top, col, title_, screen_.attribute(colour_));
+    screen_.put(outer_.top, col, title_, screen_.attribute(titleColour_ < 0 ? colour_ : titleColour_));
 }
 
 void Window::drawShadow() {

@@ -41,8 +41,8 @@ public:
     void setRestOfRow(bool on) { restOfRow_ = on; }
     void setColour(int colour) { colour_ = colour; }
     // A title in the top border: column -1 centres it, otherwise it starts that many cells
-    // right of the top-left corner.
-    void setTitle(std::string title, int col = kCentre);
+    // right of the top-left corner. A colour of -1 draws it in the window's colour.
+    void setTitle(std::string title, int col = kCentre, int colour = -1);
 
     void open();
     void close();
@@ -97,6 +97,7 @@ private:
     Shadow shadow_;
     std::string title_;
     int titleCol_ = kCentre;
+    int titleColour_ = -1;
     bool open_ = false;
     int curRow_ = 0;
     int curCol_ = 0;

@@ -38,13 +38,8 @@ void openInputForm(Session& session, GeneratorKind kind) {
                           screen::Border::Double);
     window.setShadow({});
     window.setOpening(screen::OpenStyle::Plain);
+    window.setTitle(std::string(formTitle(kind)), screen::kCentre, kTitleColour);
     window.open();
-    // The title sits centred in the top border in a colour of its own.
-    const std::string_view title = formTitle(kind);
-    session.screen.put(
-        window.outer().top,
-        window.outer().left + (window.outer().cols - static_cast<int>(title.size())) / 2, title,
-        session.screen.attribute(kTitleColour));
     window.write(5, screen::kCentre,
                  "Usage: ENTER all required value(s), THEN press [F10] to compute.", kUsageColour);
     window.write(6, screen::kCentre, "OR: press [ESC] to return to Menu.", kUsageColour);

@@ -10,7 +10,7 @@ void errorBeep(Session& session) {
 
 void showMessagePair(Session& session, std::string_view first, std::string_view second) {
     session.messageLine.writeCentred(first);
-    session.messageLine.window().write(1, screen::kCentre, second);
+    session.messageLine.writeCentredOnRow(1, second);
 }
 
 }  // namespace vanto
