@@ -1,11 +1,21 @@
 #!/usr/bin/env bash
-# Build everything with warnings as errors under AddressSanitizer and UndefinedBehaviorSanitizer,
-# run every test, then fuzz the section store briefly.
+# Build everything with warnings as errors, fuzz the section store briefly (clang), then run
+# every test under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
-git diff --check HEAD -- 2>/dev/null || { echo "whitespace errors"; exit 1; }
 jobs=$(nproc)
+
+# No whitespace errors anywhere in the committed tree.
+if git rev-parse --verify -q HEAD >/dev/null; then
+    git diff --check "$(git hash-object -t tree /dev/null)" HEAD
+fi
+
+CXX=clang++ cmake -S . -B build-fuzz -DSUITE_FUZZ=ON -DSUITE_BENCHMARKS=OFF -DSUITE_WERROR=ON \
+    >/dev/null
+cmake --build build-fuzz -j"$jobs" --target section_store_fuzz
+ctest --test-dir build-fuzz --output-on-failure -R section_store_fuzz_smoke
+
 cmake -S . -B build-test -DSUITE_WERROR=ON -DSUITE_SANITIZE=ON -DSUITE_BENCHMARKS=ON >/dev/null
 cmake --build build-test -j"$jobs"
 ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 300
