@@ -1,0 +1,37 @@
+#include "terminal_program.hpp"
+
+#include <cstdio>
+#include <iostream>
+#include <new>
+#include <string>
+
+#include "ncurses_backend.hpp"
+#include "platform/signals.hpp"
+
+namespace screen {
+namespace {
+
+int runOnTerminal(const char* name, const std::function<int(Screen&)>& program) {
+    std::string error;
+    auto backend = openTerminal(error);
+    if (!backend) {
+        std::cerr << name << ": " << error << '\n';
+        return 1;
+    }
+    platform::ignoreInterruptKeys();
+    Screen scr(*backend);
+    return program(scr);
+}
+
+}  // namespace
+
+int runTerminalProgram(const char* name, const std::function<int(Screen&)>& program) {
+    try {
+        return runOnTerminal(name, program);
+    } catch (const std::bad_alloc&) {
+        std::fputs("Insufficient memory to run the program\n", stderr);
+        return 1;
+    }
+}
+
+}  // namespace screen
