@@ -225,6 +225,10 @@ public:
 
     KeyCode readKey() override {
         for (;;) {
+            // A resize signalled while the program was busy (or while the notice stood and
+            // present drew nothing) is noticed by doupdate, which queues KEY_RESIZE; a read
+            // alone would sleep until the next key. With nothing changed it sends no bytes.
+            doupdate();
             wint_t ch = 0;
             const int kind = wget_wch(stdscr, &ch);
             if (kind == ERR) {

@@ -139,7 +139,7 @@ class Pane:
     def cells(self):
         """The pane's rows as lists of Cell, from capture-pane -e."""
         out = self._tmux("capture-pane", "-p", "-N", "-e", "-t", "e2e")
-        return [parse_sgr_row(line) for line in out.split("\n")[: self.pane_size()[1]]]
+        return parse_sgr_rows(out.split("\n")[: self.pane_size()[1]])
 
     def text_at(self, row, col, length):
         return self.screen()[row][col:col + length]
@@ -258,16 +258,21 @@ CURSES_TO_PC = [0, 4, 2, 6, 1, 5, 3, 7]
 _SGR = re.compile(r"\x1b\[([0-9;:]*)m")
 
 
-def parse_sgr_row(line):
-    cells = []
+def parse_sgr_rows(lines):
+    """Rows of Cell from capture-pane -e output: tmux sends only the attribute changes from
+    one cell to the next, carried over from the end of one row to the start of the next."""
     state = {"fg": None, "bg": None, "bold": False, "blink": False, "reverse": False}
-    pos = 0
-    for match in _SGR.finditer(line):
-        cells.extend(Cell(ch, **state) for ch in line[pos:match.start()])
-        _apply_sgr(state, match.group(1))
-        pos = match.end()
-    cells.extend(Cell(ch, **state) for ch in line[pos:])
-    return cells
+    rows = []
+    for line in lines:
+        cells = []
+        pos = 0
+        for match in _SGR.finditer(line):
+            cells.extend(Cell(ch, **state) for ch in line[pos:match.start()])
+            _apply_sgr(state, match.group(1))
+            pos = match.end()
+        cells.extend(Cell(ch, **state) for ch in line[pos:])
+        rows.append(cells)
+    return rows
 
 
 def _apply_sgr(state, params):

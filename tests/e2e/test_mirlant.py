@@ -1,0 +1,186 @@
+"""mirlant in tmux: the start-up screen, the main menu's keys, the sound, quit and tutorial
+boxes, the terminal given back on quitting and on SIGTERM, and a too-small terminal."""
+
+import glob
+import os
+import shutil
+import signal
+import tempfile
+import unittest
+
+from tmux_harness import Pane
+
+MIRLANT = os.environ.get("MIRLANT", "")
+BIN_DIR = os.environ.get("SUITE_BIN_DIR", "")
+
+HINT = "Select with ↑↓ Keys & [ENTER], or Type NUMBER of Choice.  Press [F1] for HELP"
+ITEMS = ["1-RUN MIRLANT", "2-Tutorial", "3-Sound On/Off", "4-QUIT MIRLANT"]
+ITEM_ROWS = [11, 13, 15, 17]
+ITEM_COL = 33  # the menu's text area starts at column 31; items at its column 2
+
+CURRENT = 0x30     # logical colour 12
+ITEM = 0x13        # logical colour 11
+HOT_KEY = 0x30     # logical colour 14
+MESSAGE = 0x1E     # logical colour 47
+SHADE = 0x13       # logical colour 29
+
+
+class MirlantTest(unittest.TestCase):
+    def setUp(self):
+        self.assertTrue(os.access(MIRLANT, os.X_OK), "MIRLANT must name the built mirlant")
+        # A working directory of its own with the data files, so that tests can add or leave
+        # out files and mirlant's index file does not land in the build's folder.
+        self.dir = tempfile.mkdtemp(prefix="e2e_mirlant_")
+        self.addCleanup(shutil.rmtree, self.dir, True)
+        for data in glob.glob(os.path.join(BIN_DIR, "mirlant.*")):
+            if not data.endswith(".inx"):
+                shutil.copy(data, self.dir)
+
+    def start(self, rows=25, wait=True):
+        pane = Pane([MIRLANT], cwd=self.dir, rows=rows)
+        pane.start()
+        self.addCleanup(pane.close)
+        if wait:
+            pane.wait_for_text(HINT)
+        return pane
+
+    def add_tutorial(self, script):
+        path = os.path.join(self.dir, "ornex")
+        with open(path, "w") as f:
+            f.write("#!/bin/sh\n" + script)
+        os.chmod(path, 0o755)
+
+    def assert_current(self, pane, index):
+        """Item index is current (its whole text in colour 12), the others are not."""
+        def shown(screen):
+            cells = pane.cells()
+            for i, row in enumerate(ITEM_ROWS):
+                text = "".join(c.ch for c in cells[row][ITEM_COL:ITEM_COL + len(ITEMS[i])])
+                if text != ITEMS[i]:
+                    return False
+                attrs = [c.pc_attribute() for c in cells[row][ITEM_COL:ITEM_COL + len(ITEMS[i])]]
+                expected = ([CURRENT] * len(ITEMS[i]) if i == index
+                            else [HOT_KEY] + [ITEM] * (len(ITEMS[i]) - 1))
+                if attrs != expected:
+                    return False
+            return True
+        pane.wait_for(shown, what="item %d current" % (index + 1))
+
+    def assert_terminal_given_back(self, pane):
+        before, after = pane.tty_settings()
+        self.assertEqual(before, after)
+        self.assertEqual(pane.flag("alternate_on"), 0)
+        self.assertEqual(pane.flag("cursor_flag"), 1)
+
+
+class StartUp(MirlantTest):
+    def test_splash_menu_and_hint(self):
+        pane = self.start()
+        screen = pane.screen()
+        self.assertEqual(screen[0][0], "╔")
+        self.assertEqual(screen[0][40], "╦")
+        self.assertEqual(screen[6][40], "╩")
+        self.assertEqual(screen[6][79], "╝")
+        self.assertIn("Version 1.01", screen[2])
+        self.assertEqual(screen[7], "▓" * 80)
+        self.assertEqual(screen[10][30:51], "╔" + "═" * 19 + "╗")
+        self.assertEqual(screen[12][30:51], "╟" + "─" * 19 + "╢")
+        self.assertEqual(screen[24][1:1 + len(HINT)], HINT)
+        cells = pane.cells()
+        self.assertEqual(cells[8][0].pc_attribute(), SHADE)
+        self.assertEqual(cells[24][0].pc_attribute(), MESSAGE)
+        self.assert_current(pane, 0)
+
+
+class MainMenu(MirlantTest):
+    def test_moving_through_the_menu(self):
+        pane = self.start()
+        for key, current in [("Down", 1), ("Down", 2), ("Down", 3), ("Down", 0), ("Up", 3),
+                             ("Up", 2), ("C-Home", 0), ("C-End", 3), ("Right", 0),
+                             ("Left", 3)]:
+            with self.subTest(key=key):
+                pane.send_keys(key)
+                self.assert_current(pane, current)
+
+    def test_escape_changes_nothing(self):
+        pane = self.start()
+        pane.send_keys("Down")
+        self.assert_current(pane, 1)
+        before = pane.screen()
+        pane.send_keys("Escape", "Down")
+        self.assert_current(pane, 2)
+        pane.send_keys("Up")
+        self.assert_current(pane, 1)
+        self.assertEqual(pane.screen(), before)
+
+    def test_hot_key_opens_the_sound_box_at_once(self):
+        pane = self.start()
+        pane.send_text("3")
+        screen = pane.wait_for_text("SOUND ON?")
+        self.assertEqual(screen[13][25:55], "╔" + "═" * 28 + "╗")
+        pane.send_keys("Escape")  # only beeps
+        pane.send_text("n")
+        pane.wait_for(lambda s: "SOUND ON?" not in s[14], what="sound box closed")
+        self.assert_current(pane, 0)
+        self.assertEqual(pane.screen()[24][1:1 + len(HINT)], HINT)
+
+    def test_tutorial_runs_in_the_foreground_and_the_menu_comes_back(self):
+        self.add_tutorial('echo "TUTORIAL RUNNING"\nread line\n')
+        pane = self.start()
+        pane.send_keys("Down", "Down")
+        self.assert_current(pane, 2)
+        pane.send_text("2")
+        pane.wait_for_text("TUTORIAL RUNNING")
+        pane.send_keys("Enter")
+        pane.wait_for_text(HINT)
+        self.assert_current(pane, 0)
+
+    def test_missing_tutorial_is_reported(self):
+        pane = self.start()
+        pane.send_text("2")
+        pane.wait_for_text("CAN'T RUN TUTORIAL: 'ORNEX' NOT FOUND. PRESS ANY KEY TO CONTINUE.")
+        pane.send_text(" ")
+        pane.wait_for_text(HINT)
+        self.assert_current(pane, 0)
+
+
+class Quitting(MirlantTest):
+    def test_quit_after_confirmation_gives_the_terminal_back(self):
+        pane = self.start()
+        pane.send_text("4")
+        pane.wait_for_text("ARE YOU SURE?")
+        pane.send_keys("Escape")
+        pane.wait_for(lambda s: "ARE YOU SURE?" not in s[14], what="quit box closed")
+        self.assert_current(pane, 0)
+        pane.send_keys("Up", "Enter")
+        pane.wait_for_text("ARE YOU SURE?")
+        pane.send_keys("Enter")
+        self.assertEqual(pane.wait_exit(), 0)
+        self.assertTrue(pane.screen_restored(), "\n".join(pane.screen()))
+        self.assert_terminal_given_back(pane)
+
+    def test_sigterm_leaves_a_sane_terminal(self):
+        pane = self.start()
+        pane.signal(signal.SIGTERM)
+        self.assertEqual(pane.wait_exit(), 128 + signal.SIGTERM)
+        self.assert_terminal_given_back(pane)
+
+    def test_interrupt_keys_are_ignored(self):
+        pane = self.start()
+        pane.send_keys("C-c", "C-\\", "Down")
+        self.assert_current(pane, 1)
+
+
+class TerminalSize(MirlantTest):
+    def test_small_terminal_shows_the_notice_and_goes_on_when_enlarged(self):
+        pane = self.start(rows=24, wait=False)
+        pane.wait_for_text("of at least 80 x 25.")
+        pane.resize(80, 25)
+        pane.wait_for_text(HINT)
+        self.assert_current(pane, 0)
+        pane.send_keys("Down")
+        self.assert_current(pane, 1)
+
+
+if __name__ == "__main__":
+    unittest.main()
