@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "error_beep.hpp"
+#include "screen/tone.hpp"
 #include "screen/window.hpp"
 
 namespace consult {
@@ -37,7 +37,7 @@ void showLoadFailure(screen::Screen& screen, screen::MessageLine& messageLine, S
     messageLine.clear();
     screen::Window window(screen, kTop, 0, kRows, screen::kCols, kColour, screen::Border::None);
     window.open();
-    errorBeep(screen);
+    screen::errorBeep(screen);
     const FailureText text = failureText(error);
     window.write(0, screen::kCentre, text.what);
     window.write(1, screen::kCentre, text.advice);

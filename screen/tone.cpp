@@ -34,4 +34,6 @@ void tone(Screen& screen, int frequency, int duration) {
     backend.speakerOff();
 }
 
+void errorBeep(Screen& screen) { tone(screen, 100, 10); }
+
 }  // namespace screen

@@ -20,4 +20,8 @@ int toneTicks(int duration);
 // 0 or less is silent.
 void tone(Screen& screen, int frequency, int duration);
 
+// The ERROR BEEP, 100 Hz for a tenth of a second, that goes with every problem a program reports
+// and with every unusable key; no switch silences it.
+void errorBeep(Screen& screen);
+
 }  // namespace screen

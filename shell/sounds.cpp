@@ -10,6 +10,6 @@ void Sounds::trill() {
     screen::tone(screen, 800, 5);
 }
 
-void Sounds::errorBeep() { screen::tone(screen, 100, 10); }
+void Sounds::errorBeep() { screen::errorBeep(screen); }
 
 }  // namespace shell

@@ -5,7 +5,7 @@
 namespace vanto {
 
 void errorBeep(Session& session) {
-    screen::tone(session.screen, 100, 10);
+    screen::errorBeep(session.screen);
 }
 
 void showMessagePair(Session& session, std::string_view first, std::string_view second) {
