@@ -78,6 +78,13 @@ constexpr ExtraKey kExtraKeys[] = {
 
 enum class ColourMode { Monochrome, EightColours, SixteenColours };
 
+// How PC attributes become colour pairs on this terminal.
+struct Palette {
+    ColourMode mode = ColourMode::Monochrome;
+    int foregrounds = 0;          // 16, or 8 with bold for the bright half
+    bool defaultPairFree = false;  // pair 0 is the terminal's default colours, never used
+};
+
 // PC colour number (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 grey)
 // to the terminal's colour number, which orders red and blue the other way round.
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
@@ -89,27 +96,30 @@ struct CellStyle {
     bool invisible = false;  // monochrome "black on black": the character does not show
 };
 
-// Pair 0 is fixed to grey on black, the PC's normal attribute 0x07, so that combination takes
-// pair 0 and black on black takes its place; with 16 foregrounds the 128 combinations then fit
-// into pairs 0-127, with 8 into 0-63 (the Linux console has exactly 64).
-short pairFor(int foreground, int background, int foregrounds) {
-    int index = background * foregrounds + foreground;
+// With pairs to spare, every combination gets a pair of its own and pair 0 stays the
+// terminal's default: ncurses ends each update by switching to pair 0, and for the default
+// colours that is one short reset instead of a reset plus two explicit colours (24 bytes less
+// per update). Where the pairs are just enough (the Linux console has exactly 64), pair 0,
+// fixed to grey on black, takes that combination, and black on black takes its number.
+short pairFor(const Palette& palette, int foreground, int background) {
+    const int index = background * palette.foregrounds + foreground;
+    if (palette.defaultPairFree) return static_cast<short>(index + 1);
     if (index == 7) return 0;
     if (index == 0) return 7;
     return static_cast<short>(index);
 }
 
-CellStyle styleFor(std::uint8_t attr, ColourMode mode) {
+CellStyle styleFor(std::uint8_t attr, const Palette& palette) {
     const int foreground = attr & 0x0F;
     const int background = (attr >> 4) & 0x07;
     CellStyle style;
     if (attr & 0x80) style.attrs |= A_BLINK;
-    switch (mode) {
+    switch (palette.mode) {
     case ColourMode::SixteenColours:
-        style.pair = pairFor(foreground, background, 16);
+        style.pair = pairFor(palette, foreground, background);
         break;
     case ColourMode::EightColours:
-        style.pair = pairFor(foreground & 7, background, 8);
+        style.pair = pairFor(palette, foreground & 7, background);
         if (foreground & 8) style.attrs |= A_BOLD;
         break;
     case ColourMode::Monochrome:
@@ -129,21 +139,28 @@ bool noColourWanted() {
     return value != nullptr && value[0] != '\0';
 }
 
-ColourMode chooseColours() {
-    if (noColourWanted() || !has_colors() || start_color() == ERR) return ColourMode::Monochrome;
-    if (COLORS >= 16 && COLOR_PAIRS >= 128) return ColourMode::SixteenColours;
-    if (COLORS >= 8 && COLOR_PAIRS >= 64) return ColourMode::EightColours;
-    return ColourMode::Monochrome;
+Palette choosePalette() {
+    Palette palette;
+    if (noColourWanted() || !has_colors() || start_color() == ERR) return palette;
+    if (COLORS >= 16 && COLOR_PAIRS >= 128) {
+        palette = {ColourMode::SixteenColours, 16, false};
+    } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
+        palette = {ColourMode::EightColours, 8, false};
+    } else {
+        return palette;
+    }
+    palette.defaultPairFree =
+        COLOR_PAIRS > 8 * palette.foregrounds && use_default_colors() == OK;
+    return palette;
 }
 
-void initPairs(ColourMode mode) {
-    if (mode == ColourMode::Monochrome) return;
-    const int foregrounds = mode == ColourMode::SixteenColours ? 16 : 8;
+void initPairs(const Palette& palette) {
+    if (palette.mode == ColourMode::Monochrome) return;
     for (int background = 0; background < 8; ++background) {
-        for (int foreground = 0; foreground < foregrounds; ++foreground) {
-            short pair = pairFor(foreground, background, foregrounds);
+        for (int foreground = 0; foreground < palette.foregrounds; ++foreground) {
+            const short pair = pairFor(palette, foreground, background);
             if (pair == 0) continue;
-            short fg = static_cast<short>(kCursesColour[foreground & 7] + (foreground & 8));
+            const short fg = static_cast<short>(kCursesColour[foreground & 7] + (foreground & 8));
             init_pair(pair, fg, kCursesColour[background]);
         }
     }
@@ -185,12 +202,12 @@ NcursesBackend* gOpen = nullptr;
 
 class NcursesBackend final : public Backend {
 public:
-    NcursesBackend(SCREEN* screen, ColourMode mode, std::string restoreCursor)
-        : screen_(screen), mode_(mode), restoreCursor_(std::move(restoreCursor)) {
+    NcursesBackend(SCREEN* screen, const Palette& palette, std::string restoreCursor)
+        : screen_(screen), palette_(palette), restoreCursor_(std::move(restoreCursor)) {
         for (int attr = 0; attr < 256; ++attr) {
-            styles_[static_cast<std::size_t>(attr)] = styleFor(static_cast<std::uint8_t>(attr), mode);
+            styles_[static_cast<std::size_t>(attr)] = styleFor(static_cast<std::uint8_t>(attr), palette);
         }
-        initPairs(mode);
+        initPairs(palette);
         extraKeys_ = bindExtraKeys();
         console_ = platform::isVirtualConsole(STDOUT_FILENO);
         gOpen = this;
@@ -273,7 +290,7 @@ public:
 
     void sleepMs(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-    bool monochrome() const override { return mode_ == ColourMode::Monochrome; }
+    bool monochrome() const override { return palette_.mode == ColourMode::Monochrome; }
 
     void suspend() override {
         def_prog_mode();
@@ -378,7 +395,7 @@ private:
     }
 
     SCREEN* screen_;
-    ColourMode mode_;
+    Palette palette_;
     std::string restoreCursor_;
     std::array<CellStyle, 256> styles_{};
     std::vector<KeyBinding> extraKeys_;
@@ -470,7 +487,7 @@ std::unique_ptr<Backend> openTerminal(std::string& error) {
         return nullptr;
     }
     setInputModes();
-    return std::make_unique<NcursesBackend>(screen, chooseColours(), std::move(restoreCursor));
+    return std::make_unique<NcursesBackend>(screen, choosePalette(), std::move(restoreCursor));
 }
 
 }  // namespace screen

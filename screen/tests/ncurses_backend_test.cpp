@@ -42,6 +42,23 @@ CellBuffer frameWith(std::string_view text, int row, int col, std::uint8_t attr)
     return cells;
 }
 
+// The characters a stretch of terminal output prints, without control characters, CSI
+// sequences (ESC [ ... final byte) and character-set selections (ESC ( B).
+std::string printedText(std::string_view out) {
+    std::string text;
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        if (out[i] == '\033' && i + 1 < out.size() && out[i + 1] == '[') {
+            i += 2;
+            while (i < out.size() && (out[i] < 0x40 || out[i] > 0x7E)) ++i;
+        } else if (out[i] == '\033') {
+            i += 2;
+        } else if (static_cast<unsigned char>(out[i]) >= 0x20) {
+            text += out[i];
+        }
+    }
+    return text;
+}
+
 TEST(NcursesBackend, RefusesWhatIsNotAUsableTerminal) {
     struct Case {
         const char* term;
@@ -146,8 +163,7 @@ TEST(NcursesBackend, SendsGlyphsOnceAndNothingForAnUnchangedFrame) {
     EXPECT_EQ(child.takeOutput(), "");
     EXPECT_EQ(child.nextReport(), "one cell");
     const std::string change = child.takeOutput();
-    EXPECT_NE(change.find('o'), std::string::npos);
-    EXPECT_LT(change.size(), 16u) << testing::PrintToString(change);
+    EXPECT_EQ(printedText(change), "o") << testing::PrintToString(change);
 }
 
 // The SGR sequences a frame of one attribute sends, by TERM and NO_COLOR.
