@@ -48,6 +48,7 @@ void Form::loadEntry(int index) {
     e.text = formatEntry(boundValue(f), f.mask, typeOf(f));
     e.text.resize(f.mask.size(), ' ');
     e.fresh = true;
+    e.edited = false;
 }
 
 void Form::drawField(int index) {
@@ -95,7 +96,11 @@ void Form::refuse(EntryError error) {
 bool Form::acceptField(int index) {
     const FormField& f = fields_[static_cast<std::size_t>(index)];
     const FieldType type = typeOf(f);
-    ParsedEntry parsed = parseEntry(entries_[static_cast<std::size_t>(index)].text, type);
+    const Entry& e = entries_[static_cast<std::size_t>(index)];
+    // An entry the user has not changed shows the bound value rounded to the mask's decimals;
+    // reading that text back would change the value, so the value itself is tested.
+    ParsedEntry parsed =
+        e.edited ? parseEntry(e.text, type) : ParsedEntry{EntryError::None, boundValue(f)};
     if (parsed.error == EntryError::None) parsed.error = checkValue(parsed.value, type, f.range);
     if (parsed.error != EntryError::None) {
         if (index != current_) enterField(index);
@@ -143,6 +148,7 @@ bool Form::typeCharacter(char typed) {
     if (cursor_ >= width || !maskAllows(f.mask[static_cast<std::size_t>(cursor_)], c)) return false;
     if (e.fresh) e.text.assign(f.mask.size(), ' ');
     e.fresh = false;
+    e.edited = true;
     if (insert_) {
         if (e.text.back() != ' ') return false;  // the field is full
         e.text.pop_back();
@@ -181,6 +187,7 @@ void Form::editKey(KeyCode key) {
             if (cursor_ >= width) return refuse();
             e.text.erase(static_cast<std::size_t>(cursor_), 1);
             e.text.push_back(' ');
+            e.edited = true;
             break;
         case kIns:
             insert_ = !insert_;

@@ -70,7 +70,8 @@ class Form {
   private:
     struct Entry {
         std::string text;
-        bool fresh = true;  // the first character typed replaces the whole entry
+        bool fresh = true;    // the first character typed replaces the whole entry
+        bool edited = false;  // the text differs from the display of the bound value
     };
 
     FieldType typeOf(const FormField& f) const;

@@ -160,6 +160,28 @@ TEST_F(FormTest, NavigationKeys) {
     }
 }
 
+// The display rounds to the mask's decimals; only a changed entry is read back, so the value
+// typed stays what it was and every F10 runs with the same settings.
+TEST_F(FormTest, UnchangedEntryKeepsTheValueBeyondTheShownDecimals) {
+    seed_ = 1;
+    count_ = 1;
+    form_->show();
+    backend_.pushKeys({kCtrlEnd});
+    backend_.pushText("1.23456");
+    backend_.pushKeys({kF10});
+    EXPECT_EQ(form_->edit(), kF10);
+    EXPECT_EQ(formRow(1).substr(53, 8), "   1.235");
+    EXPECT_EQ(mean_, 1.23456);
+
+    backend_.pushKeys({kCtrlHome, kCtrlEnd, kLeft, kIns, kEnter, kF10});
+    EXPECT_EQ(form_->edit(), kF10);
+    EXPECT_EQ(mean_, 1.23456);
+
+    backend_.pushKeys({kCtrlEnd, kEnd, kBackspace, kF10});  // a change reads the text back
+    EXPECT_EQ(form_->edit(), kF10);
+    EXPECT_EQ(mean_, 1.23);
+}
+
 TEST_F(FormTest, EscapeDropsTheUnacceptedEntry) {
     backend_.pushText("42\r5");
     backend_.pushKeys({kEsc});
