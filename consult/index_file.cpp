@@ -66,11 +66,14 @@ bool parseIndexLine(std::string_view line, int width, std::uintmax_t textSize, S
     const std::string_view head = line.substr(0, second);
     if (head.size() > rowWidth) return false;
     row.text = head;
-    row.kind = keywordKind(head);
+    // The offset and count follow the last "*", and the mark stands just before it: a keyword
+    // line that itself holds a second "*" keeps its kind through the index.
+    const std::size_t last = line.rfind('*');
+    row.kind = keywordKind(second == std::string_view::npos ? line : line.substr(0, last));
     if (!hasBody(row.kind)) return true;
     if (second == std::string_view::npos) return false;
 
-    std::string_view tail = line.substr(second + 1);
+    std::string_view tail = line.substr(last + 1);
     std::uint32_t offset = 0;
     std::int16_t count = 0;
     if (!takeNumber(tail, kMaxOffsetDigits, offset) || tail.empty() || tail.front() != ',') {

@@ -22,9 +22,11 @@ std::string compressBlanks(std::string_view text);
 // The index line of a row, without its line end.
 std::string indexLine(const StoreRow& row);
 
-// Parses one index line (tabs already expanded) into a row. False when the line cannot come
-// from a sound index: a keyword longer than the width, or an on-demand or skipped keyword line
-// without a valid offset (at most the text file's size) and line count.
+// Parses one index line (tabs already expanded) into a row: the row text ends at a second "*",
+// and a line whose part before its last "*" ends in a comma and A or M is an on-demand or
+// skipped keyword line with the offset and count after that "*". False when the line cannot
+// come from a sound index: a keyword longer than the width, or an on-demand or skipped keyword
+// line without a valid offset (at most the text file's size) and line count.
 bool parseIndexLine(std::string_view line, int width, std::uintmax_t textSize, StoreRow& row);
 
 // Writes the index to a temporary file beside it and renames that into place, so that no

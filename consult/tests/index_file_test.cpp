@@ -85,6 +85,43 @@ TEST_F(IndexTest, LoadThroughTheIndexGivesTheSameSections) {
     EXPECT_EQ(fromIndex.lastError(), StoreError::kNotFound);
 }
 
+TEST_F(IndexTest, KeywordLinesWithASecondStarKeepTheirKindThroughTheIndex) {
+    // The keyword ends at the second "*"; the mark is still the line's last two characters.
+    const struct {
+        const char* name;
+        std::string keywordLine;
+        RowKind kind;
+        bool found;
+    } cases[] = {
+        {"OnDemand", "*KEY* note,A", RowKind::kOnDemand, true},
+        {"OnDemandRightAfterStar", "*KEY*,A", RowKind::kOnDemand, true},
+        {"Skipped", "*KEY* old,M", RowKind::kSkipped, false},
+        {"Resident", "*KEY* note", RowKind::kResident, true},
+        {"ResidentOtherLetter", "*KEY* note,B", RowKind::kResident, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(index_);
+        writeFile(text_, c.keywordLine + "\nbody 1\nbody 2\n*END\nend\n");
+        SectionStore fromText(600, 80);
+        ASSERT_TRUE(load(fromText));
+        // Same offsets, other resident text: "end" can then only come from the index.
+        writeFile(text_, c.keywordLine + "\nbody 1\nbody 2\n*END\nEND\n");
+        makeOlder(text_, index_);
+        SectionStore fromIndex(600, 80);
+        ASSERT_TRUE(load(fromIndex));
+        for (SectionStore* store : {&fromText, &fromIndex}) {
+            ASSERT_FALSE(store->rows().empty());
+            EXPECT_EQ(store->rows().front().text, "*KEY");
+            EXPECT_EQ(store->rows().front().kind, c.kind);
+            EXPECT_EQ(selectSection(*store, "*KEY"), c.found);
+            EXPECT_EQ(currentSection(*store), (c.found ? Rows{"body 1", "body 2"} : Rows{}));
+            ASSERT_TRUE(selectSection(*store, "*END"));
+            EXPECT_EQ(currentSection(*store), Rows{"end"});
+        }
+    }
+}
+
 TEST_F(IndexTest, IndexOlderThanItsTextIsRebuilt) {
     writeFile(text_, "*ONE\nold\n*TWO,A\nold two\n");
     SectionStore store(600, 80);
