@@ -11,6 +11,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -312,6 +313,7 @@ private:
         originCol_ = tooSmall_ ? 0 : (COLS - kCols) / 2;
         werase(stdscr);
         clearok(curscr, TRUE);
+        drawnValid_ = false;
         if (tooSmall_) {
             drawNotice();
         } else if (hasFrame_) {
@@ -337,9 +339,15 @@ private:
         update();
     }
 
+    // Copy the rows that changed since the last draw into stdscr; doupdate then finds the
+    // changed cells. Skipping equal rows keeps an exploding window's many frames cheap.
     void draw() {
         std::array<cchar_t, kCols> line{};
         for (int row = 0; row < kRows; ++row) {
+            const auto first = model_.cells.begin() + row * kCols;
+            if (drawnValid_ && std::equal(first, first + kCols, drawn_.cells.begin() + row * kCols)) {
+                continue;
+            }
             for (int col = 0; col < kCols; ++col) {
                 const Cell& cell = model_.at(row, col);
                 const CellStyle& style = styles_[cell.attr];
@@ -351,6 +359,8 @@ private:
             // Writes the row without moving the cursor, so the bottom-right cell is no special case.
             mvwadd_wchnstr(stdscr, originRow_ + row, originCol_, line.data(), kCols);
         }
+        drawn_ = model_;
+        drawnValid_ = true;
         if (cursor_.visible) {
             wmove(stdscr, originRow_ + cursor_.row, originCol_ + cursor_.col);
             update();
@@ -401,6 +411,8 @@ private:
     std::vector<KeyBinding> extraKeys_;
     bool console_ = false;
     CellBuffer model_;
+    CellBuffer drawn_;  // what stdscr holds, valid until the next full redraw
+    bool drawnValid_ = false;
     CursorState cursor_;
     bool hasFrame_ = false;
     bool tooSmall_ = false;

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "ncurses_backend.hpp"
-#include "platform/signals.hpp"
 
 namespace screen {
 namespace {
@@ -18,7 +17,6 @@ int runOnTerminal(const char* name, const std::function<int(Screen&)>& program) 
         std::cerr << name << ": " << error << '\n';
         return 1;
     }
-    platform::ignoreInterruptKeys();
     Screen scr(*backend);
     return program(scr);
 }

@@ -2,7 +2,7 @@
 # Install the Debian packages the suite needs to build and to run its tests.
 set -euo pipefail
 packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev
-          tmux clang libclang-rt-14-dev python3 locales)
+          tmux clang libclang-rt-14-dev python3 python3-pyte locales)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
