@@ -163,6 +163,18 @@ EntryError checkValue(double v, FieldType type, const std::optional<FieldRange>&
     return EntryError::None;
 }
 
+bool fitsMask(double v, std::string_view mask) {
+    const std::size_t at = mask.find('@');
+    if (at == std::string_view::npos) return true;
+    if (!std::isfinite(v)) return false;
+    std::array<char, 400> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v,
+                                      std::chars_format::fixed, maskDecimals(mask));
+    const std::string_view text(buffer.data(),
+                                static_cast<std::size_t>(result.ptr - buffer.data()));
+    return std::min(text.find('.'), text.size()) <= at;
+}
+
 std::string formatEntry(double value, std::string_view mask, FieldType type) {
     std::array<char, 400> buffer{};
     const auto result = type == FieldType::Double

@@ -55,6 +55,11 @@ inline bool inRange(double v, const FieldRange& r) {
 // can hold (0 .. 65535 for the seed type, a signed 16-bit number, any finite double).
 EntryError checkValue(double v, FieldType type, const std::optional<FieldRange>& range);
 
+// The limit a mask with '@' sets on a double: shown with the mask's decimals, the value's sign
+// and whole digits take no more positions than the mask has before the '@' (so "####@###"
+// holds -999.999 .. 9999.999). A mask without '@' sets no such limit.
+bool fitsMask(double v, std::string_view mask);
+
 // A value right-aligned in the mask's width, with the mask's decimals for a double.
 std::string formatEntry(double value, std::string_view mask, FieldType type);
 

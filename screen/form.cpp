@@ -102,6 +102,10 @@ bool Form::acceptField(int index) {
     ParsedEntry parsed =
         e.edited ? parseEntry(e.text, type) : ParsedEntry{EntryError::None, boundValue(f)};
     if (parsed.error == EntryError::None) parsed.error = checkValue(parsed.value, type, f.range);
+    if (parsed.error == EntryError::None && type == FieldType::Double &&
+        !fitsMask(parsed.value, f.mask)) {
+        parsed.error = EntryError::OutOfRange;
+    }
     if (parsed.error != EntryError::None) {
         if (index != current_) enterField(index);
         refuse(parsed.error);

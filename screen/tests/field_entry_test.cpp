@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace screen {
 namespace {
 
@@ -83,6 +85,24 @@ TEST(CheckValue, RangeThenWhatTheVariableHolds) {
     EXPECT_EQ(checkValue(0.0, FieldType::Double, FieldRange{0.001, 9999.999}),
               EntryError::OutOfRange);
     EXPECT_EQ(entryErrorMessage(EntryError::OutOfRange), "Field value is too large or small");
+}
+
+TEST(FitsMask, SignAndWholeDigitsBeforeTheAt) {
+    struct Case {
+        double value;
+        const char* mask;
+        bool fits;
+    };
+    for (const Case& c : {Case{9999.999, "####@###", true}, Case{-999.999, "####@###", true},
+                          Case{-0.5, "####@###", true}, Case{1e-9, "####@###", true},
+                          Case{-999.9994, "####@###", true}, Case{10000, "####@###", false},
+                          Case{-1000, "####@###", false}, Case{99999999, "####@###", false},
+                          Case{9999.9996, "####@###", false},  // shows as 10000.000
+                          Case{1e300, "####@###", false}, Case{HUGE_VAL, "####@###", false},
+                          Case{0.99, "#@##", true}, Case{9.99, "#@##", true},
+                          Case{10, "#@##", false}, Case{123456, "UUUUU", true}}) {
+        EXPECT_EQ(fitsMask(c.value, c.mask), c.fits) << c.value << ' ' << c.mask;
+    }
 }
 
 TEST(FormatEntry, RightAlignedInMaskWidth) {

@@ -182,6 +182,33 @@ TEST_F(FormTest, UnchangedEntryKeepsTheValueBeyondTheShownDecimals) {
     EXPECT_EQ(mean_, 1.23);
 }
 
+// A double field without a range is still limited by its mask: "####@###" holds
+// -999.999 .. 9999.999 whatever the entry's notation.
+TEST_F(FormTest, MaskLimitsAFieldWithoutRange) {
+    struct Case {
+        const char* text;
+        bool accepted;
+        double value;
+    };
+    for (const Case& c : {Case{"9999.999", true, 9999.999}, Case{"-999.999", true, -999.999},
+                          Case{"25E-1", true, 2.5}, Case{"99999999", false, 0},
+                          Case{"1E4", false, 0}, Case{"-1000", false, 0}, Case{"9E99", false, 0}}) {
+        mean_ = 0;
+        seed_ = 1;
+        count_ = 1;
+        form_->show();
+        backend_.pushKeys({kCtrlEnd});
+        backend_.pushText(c.text);
+        backend_.pushKeys({kF10});
+        if (!c.accepted) backend_.pushKeys({kEsc});
+        EXPECT_EQ(form_->edit(), c.accepted ? kF10 : kEsc) << c.text;
+        EXPECT_EQ(mean_, c.value) << c.text;
+        EXPECT_EQ(messageRow(0).find("Field value is too large or small") != std::string::npos,
+                  !c.accepted)
+            << c.text;
+    }
+}
+
 TEST_F(FormTest, EscapeDropsTheUnacceptedEntry) {
     backend_.pushText("42\r5");
     backend_.pushKeys({kEsc});
