@@ -117,6 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{D, "*D-MUL-1DEP-DICH/MIXIO"}, {I, "*CHI-LOGIST"}, {I, "*S-DISCRIM"}}},
         RuleCase{"DichOrd", choices(2, 3, 5, 3), {{D, "*D-MUL-1DEP-DICH/ORD"}}},
         RuleCase{"RankedDependent", choices(2, 3, 2, 4, 10), {{D, "*D-MUL-1DEP-ORD/ALL"}}},
+        RuleCase{"UnsetDependent", choices(2, 3, 0, 4, 10), {{D, "*D-MUL-1DEP-ORD/ALL"}}},
         RuleCase{"TwoDepIntInt",
                  choices(2, 4, 4, 4, 300),
                  {{D, "*D-MUL-2DEP-INT/INT"}, {D, "*D-MUL-SMALL-INT"}, {I, "*MANOVA"}}},
@@ -204,6 +205,10 @@ INSTANTIATE_TEST_SUITE_P(
             "IntSeveralNoControls",
             choices(3, 3, 4, 1, 40, 3, 6, 1),
             {{D, "*D-COMP1-INT"}, {D, "*D-COMP2-INT"}, {I, "*CR-FACTORIAL"}, {I, "*ANOVA/REGN"}}},
+        // "Several" is any count but 1, while the second interval description needs 2 or more.
+        RuleCase{"IntNoVariables",
+                 choices(3, 3, 4, 1, 40, 0, 6, 1),
+                 {{D, "*D-COMP1-INT"}, {I, "*CR-FACTORIAL"}, {I, "*ANOVA/REGN"}}},
         RuleCase{"IntSeveralMatched",
                  choices(4, 3, 4, 1, 40, 2, 4, 2),
                  {{D, "*D-COMP1-INT"},
