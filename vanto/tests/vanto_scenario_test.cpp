@@ -67,6 +67,19 @@ TEST_F(VantoScenario, RunsAppendAndTheSameSeedRepeatsTheSeries) {
     EXPECT_EQ(printed(), kKind1Example + kKind1Example);
 }
 
+// The proportion field shows two decimals; a value typed with three is still the one used by the
+// next run, so a second F10 repeats the first run byte for byte.
+TEST_F(VantoScenario, SecondF10WithUnchangedValuesRepeatsTheRun) {
+    keys({'3', '1'});
+    text("1\r9999\r.505");
+    keys({kF10, ' ', kF10, ' '});
+    quit();
+    EXPECT_EQ(run(), 0);
+    const std::string out = printed();
+    ASSERT_FALSE(out.empty());
+    EXPECT_EQ(out.substr(0, out.size() / 2), out.substr(out.size() / 2));
+}
+
 TEST_F(VantoScenario, F10WithStartValuesRefusesInTheSeedField) {
     keys({'4', kF10});
     EXPECT_EQ(run(), std::nullopt);
