@@ -11,7 +11,6 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -339,16 +338,20 @@ private:
         update();
     }
 
-    // Copy the rows that changed since the last draw into stdscr; doupdate then finds the
-    // changed cells. Skipping equal rows keeps an exploding window's many frames cheap.
+    // Copy the span of each row that changed since the last draw into stdscr; doupdate then
+    // finds the changed cells. Converting only what changed keeps an exploding window's many
+    // frames cheap.
     void draw() {
         std::array<cchar_t, kCols> line{};
         for (int row = 0; row < kRows; ++row) {
-            const auto first = model_.cells.begin() + row * kCols;
-            if (drawnValid_ && std::equal(first, first + kCols, drawn_.cells.begin() + row * kCols)) {
-                continue;
+            int first = 0;
+            int last = kCols - 1;
+            if (drawnValid_) {
+                while (first < kCols && model_.at(row, first) == drawn_.at(row, first)) ++first;
+                if (first == kCols) continue;
+                while (model_.at(row, last) == drawn_.at(row, last)) --last;
             }
-            for (int col = 0; col < kCols; ++col) {
+            for (int col = first; col <= last; ++col) {
                 const Cell& cell = model_.at(row, col);
                 const CellStyle& style = styles_[cell.attr];
                 const wchar_t glyph[2] = {
@@ -356,8 +359,9 @@ private:
                 setcchar(&line[static_cast<std::size_t>(col)], glyph, style.attrs, style.pair,
                          nullptr);
             }
-            // Writes the row without moving the cursor, so the bottom-right cell is no special case.
-            mvwadd_wchnstr(stdscr, originRow_ + row, originCol_, line.data(), kCols);
+            // Writes without moving the cursor, so the bottom-right cell is no special case.
+            mvwadd_wchnstr(stdscr, originRow_ + row, originCol_ + first,
+                           line.data() + first, last - first + 1);
         }
         drawn_ = model_;
         drawnValid_ = true;
