@@ -168,6 +168,19 @@ TEST_F(WindowTest, RestOfRowRuleAndCursor) {
     EXPECT_EQ(w.cursorRow() + w.cursorCol(), 0);
 }
 
+TEST_F(WindowTest, DefaultsApplyToWindowsCreatedAfterThem) {
+    Window before(scr, 0, 0, 3, 3, 1, Border::None);
+    scr.setWindowDefaults({{true, kLightShade, 0}, OpenStyle::Exploding, StartShape::CentrePoint});
+    Window after(scr, 10, 10, 5, 9, 1, Border::Single);
+    const auto t0 = backend.nowMs();
+    before.open();
+    EXPECT_EQ(backend.nowMs(), t0);
+    EXPECT_EQ(cells().at(3, 2).ch, ' ');
+    after.open();
+    EXPECT_EQ(backend.nowMs() - t0, 4 * 20);
+    EXPECT_EQ(cells().at(15, 12).ch, kLightShade);
+}
+
 TEST_F(WindowTest, HelpWindowTextAreaInBothSizes) {
     for (bool zoomed : {false, true}) {
         auto help = makeHelpWindow(scr, zoomed);
