@@ -73,6 +73,12 @@ int Menu::findHotKey(KeyCode key) const {
 
 MenuOutcome Menu::handleKey(KeyCode key) {
     const int count = itemCount();
+    if (count == 0) {
+        // Nothing to move to or choose: only ESC keeps its meaning.
+        if (key == kEsc) return MenuOutcome::Escape;
+        if (options_.refuse) options_.refuse();
+        return MenuOutcome::Refused;
+    }
     const int previous = (current_ + count - 1) % count;
     const int next = (current_ + 1) % count;
     const bool grid = options_.movement == Movement::Grid;

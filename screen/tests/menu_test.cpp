@@ -65,5 +65,19 @@ TEST_F(GridMenu, ItemsSharingARowKeepEachOther) {
     EXPECT_EQ(rowText(scr.cells(), 8).substr(43, 7), "4. four");
 }
 
+TEST(EmptyMenu, RefusesEveryKeyButEscape) {
+    HeadlessBackend backend;
+    Screen scr{backend};
+    Window window{scr, 10, 30, 9, 21, 7, Border::Double};
+    MessageLine line{scr};
+    int refusals = 0;
+    Menu menu{window, line, MenuOptions{{}, Movement::Sequential, true, [&] { ++refusals; }, {}}};
+    for (KeyCode key : {kDown, kUp, kCtrlEnd, kEnter, KeyCode{'1'}, kF1}) {
+        EXPECT_EQ(menu.handleKey(key), MenuOutcome::Refused);
+    }
+    EXPECT_EQ(refusals, 6);
+    EXPECT_EQ(menu.handleKey(kEsc), MenuOutcome::Escape);
+}
+
 }  // namespace
 }  // namespace screen
