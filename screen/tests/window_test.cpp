@@ -101,6 +101,33 @@ TEST_F(WindowTest, ExplodingOpenPausesPerStepAndCloseRestoresExactly) {
     EXPECT_EQ(rowText(cells(), 24).find("beneath"), 36u);
 }
 
+TEST_F(WindowTest, ExplodingCloseShrinksThroughTheOpeningStepsInReverse) {
+    scr.setStepLimit(7);
+    Window splash(scr, 0, 0, 7, 80, 24, Border::Double);
+    splash.setOpening(OpenStyle::Exploding, StartShape::MiddleColumn);
+    splash.open();
+    const auto opened = backend.nowMs();
+    splash.close();
+    EXPECT_EQ(backend.nowMs() - opened, 6 * 20);
+    EXPECT_EQ(cells(), CellBuffer{});
+    // The columns of row 3 in the window's colour in each frame presented after the first:
+    // seven growing steps from the middle column 39, then the same steps back.
+    std::vector<std::pair<int, int>> drawn;
+    for (std::size_t f = 1; f < backend.frames().size(); ++f) {
+        int first = -1, last = -1;
+        for (int col = 0; col < kCols; ++col) {
+            if (backend.frames()[f].at(3, col).attr != 0x4F) continue;
+            if (first < 0) first = col;
+            last = col;
+        }
+        drawn.emplace_back(first, last);
+    }
+    const std::vector<std::pair<int, int>> expected{
+        {33, 45}, {28, 50}, {22, 56}, {17, 62}, {11, 68}, {6, 73}, {0, 79},
+        {6, 73},  {11, 68}, {17, 62}, {22, 56}, {28, 50}, {33, 45}};
+    EXPECT_EQ(drawn, expected);
+}
+
 TEST_F(WindowTest, WindowsUnstackInAnyOrder) {
     Window a(scr, 2, 2, 10, 20, 1, Border::Single);
     Window b(scr, 5, 10, 10, 20, 24, Border::Double);
