@@ -117,11 +117,14 @@ TEST_F(ConsultantTest, UnusableKeysBeep) {
 
 TEST_F(ConsultantTest, QuitRestoresTheScreenAndEndsWithZero) {
     s.screen.put(5, 5, "user's screen", 0x07);
+    s.screen.setCursor(5, 18);
+    s.screen.showCursor();
     const CellBuffer before = s.cells();
     EXPECT_EQ(run({'4', 'x', kEnter}), 0);
     EXPECT_EQ(errorBeeps(), 1);
     EXPECT_EQ(s.cells(), before);
     EXPECT_EQ(s.backend.lastFrame(), before);
+    EXPECT_EQ(s.backend.lastCursor(), (CursorState{5, 18, true}));
 }
 
 TEST_F(ConsultantTest, QuitBoxWithShadowAndEscResumes) {
@@ -163,6 +166,39 @@ TEST_F(ConsultantTest, SoundSwitchSilencesOnlyTheTrill) {
     EXPECT_EQ(currentItem(), 0);
 }
 
+TEST_F(ConsultantTest, SoundBoxClosesOnlyOnYesOrNo) {
+    struct Case {
+        std::initializer_list<KeyCode> keys;  // typed in the sound box
+        int soundOn;
+        int beeps;
+    };
+    const Case cases[] = {
+        {{'N', '3', 'y'}, 1, 0},
+        {{'N'}, 0, 0},
+        {{kEsc, kEnter, '3', 'a', 'n'}, 0, 4},
+        {{'n', '3', 'Y'}, 1, 0},  // the menu's hot key '3' opens the box again
+    };
+    for (const Case& c : cases) {
+        MirlantRun t;
+        int soundOn = -1;
+        ConsultantParts parts;
+        parts.runConsultingSession = [&](Sounds& snd, MessageLine&) { soundOn = snd.soundOn; };
+        std::vector<KeyCode> keys{kDown, kDown, kEnter};
+        keys.insert(keys.end(), c.keys);
+        keys.push_back('1');
+        for (KeyCode k : keys) t.s.backend.pushKeys({k});
+        t.run({}, std::move(parts));
+        EXPECT_EQ(soundOn, c.soundOn);
+        EXPECT_EQ(t.errorBeeps(), c.beeps);
+    }
+    // Closing the box brings back the menu hint with the first item current.
+    MirlantRun t;
+    t.run({kDown, kDown, kEnter, 'y'});
+    EXPECT_EQ(t.currentItem(), 0);
+    EXPECT_EQ(t.s.row(24).substr(1, menuHint().size()), menuHint());
+    EXPECT_EQ(t.s.attr(19, 27), 0x13);  // the shadow is gone
+}
+
 TEST_F(ConsultantTest, RunActionRebuildsTheSplashAndKeepsTheItem) {
     ConsultantParts parts;
     parts.runConsultingSession = [&](Sounds&, MessageLine&) {
@@ -198,6 +234,31 @@ TEST_F(ConsultantTest, TutorialRunsUnderACoverAndTheScreenComesBack) {
     ASSERT_EQ(t.started, std::vector<std::string>{"./ornex"});
     EXPECT_EQ(t.s.backend.suspends(), 1);
     EXPECT_EQ(t.s.cells(), menuScreen);
+}
+
+TEST_F(ConsultantTest, TutorialCoverFillsTheScreenAndTheSplashStepLimitComesBack) {
+    tutorialPresent = true;
+    std::int64_t childAt = -1;
+    bool covered = true;
+    s.backend.pushKeys({'2', '4', kEnter});
+    const auto code = s.run([&](Screen& scr) {
+        Consultant c(scr, {[](const std::string&) { return true; },
+                           [&](const std::string&) {
+                               childAt = s.backend.nowMs();
+                               for (const Cell& cell : s.backend.lastFrame().cells) {
+                                   covered = covered && cell == Cell{' ', 0x17};
+                               }
+                           }});
+        return c.run();
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(covered);
+    // Start-up (20 + 7 steps) and the cover opening in 20 steps before the child runs; after it
+    // the cover closes (19 pauses), then quitting closes the splash with the limit 7 again
+    // (6 pauses) and the background with 20 (19 pauses).
+    EXPECT_EQ(childAt, (27 + 20) * 20);
+    EXPECT_EQ(s.backend.nowMs() - childAt, (19 + 6 + 19) * 20);
+    EXPECT_FALSE(s.backend.lastCursor().visible);
 }
 
 TEST_F(ConsultantTest, HelpFileFailureShownBeforeTheMenu) {
