@@ -7,6 +7,7 @@
 #include "print_run.hpp"
 #include "printer_status.hpp"
 #include "screen/form.hpp"
+#include "screen/tone.hpp"
 
 namespace vanto {
 
@@ -56,7 +57,7 @@ void openInputForm(Session& session, GeneratorKind kind) {
         session.messageLine.clear();
         if (printerReadyTest(session) == ReadyAnswer::Cancel) break;
         if (const auto problem = crossFieldProblem(session.settings)) {
-            errorBeep(session);
+            screen::errorBeep(session.screen);
             showMessagePair(session, *problem, "Press any Key to Return and Edit Form");
             session.screen.readKey();
             session.messageLine.clear();

@@ -1,5 +1,7 @@
 #include "printer_status.hpp"
 
+#include "screen/tone.hpp"
+
 namespace vanto {
 
 ReadyAnswer printerReadyTest(Session& session) {
@@ -8,7 +10,7 @@ ReadyAnswer printerReadyTest(Session& session) {
         if (platform::isPrinterReady(session.printer.status())) return ReadyAnswer::Proceed;
         showMessagePair(session, "Printer OFF-LINE -- Put it On-line & Press a Key to Continue",
                         "OR: Press [ESC] to Cancel Printing");
-        errorBeep(session);
+        screen::errorBeep(session.screen);
         if (session.screen.readKey() == screen::kEsc) {
             session.messageLine.clear();
             return ReadyAnswer::Cancel;

@@ -26,9 +26,6 @@ struct Session {
     screen::Window* openForm = nullptr;
 };
 
-// The ERROR BEEP: 100 Hz for 10/100 s.
-void errorBeep(Session& session);
-
 // Clear the MESSAGE LINE and write two texts centred on its two rows.
 void showMessagePair(Session& session, std::string_view first, std::string_view second);
 

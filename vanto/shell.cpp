@@ -78,7 +78,7 @@ screen::MenuOptions Shell::menuOptions(bool escapeCloses) {
     options.colours = {kMenuColour, 47, 12};
     options.movement = screen::Movement::Grid;
     options.escapeCloses = escapeCloses;
-    options.refuse = [this] { errorBeep(session_); };
+    options.refuse = [this] { screen::errorBeep(session_.screen); };
     return options;
 }
 
@@ -144,7 +144,7 @@ void Shell::quitBox() {
             if (key == screen::kEnter) mainMenu_->stop();
             return;
         }
-        errorBeep(session_);
+        screen::errorBeep(session_.screen);
     }
 }
 

@@ -8,17 +8,10 @@
 #include <map>
 
 #include "recording_sink.hpp"
+#include "settings_for.hpp"
 
 namespace vanto {
 namespace {
-
-GeneratorSettings settingsFor(GeneratorKind kind, std::uint16_t seed, int quantity) {
-    GeneratorSettings s;
-    s.kind = kind;
-    s.seed = seed;
-    s.quantity = static_cast<std::int16_t>(quantity);
-    return s;
-}
 
 RecordingSink run(const GeneratorSettings& s) {
     RandomSource source;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "settings_for.hpp"
+
 namespace vanto {
 namespace {
 
@@ -28,14 +30,6 @@ std::string print(const GeneratorSettings& s) {
     PrintedStream stream(s, out);
     EXPECT_EQ(generate(s, source, stream), RunOutcome::Done);
     return out.text();
-}
-
-GeneratorSettings settingsFor(GeneratorKind kind, std::uint16_t seed, int quantity) {
-    GeneratorSettings s;
-    s.kind = kind;
-    s.seed = seed;
-    s.quantity = static_cast<std::int16_t>(quantity);
-    return s;
 }
 
 TEST(PrintedStream, UniformIntegersWorkedExample) {
