@@ -18,7 +18,6 @@ constexpr int kSoundColour = 46;
 constexpr int kShadowColour = 9;
 constexpr int kCoverColour = 1;
 constexpr int kFullStepLimit = 20;
-constexpr int kSplashStepLimit = 7;
 constexpr const char* kGeneralMenuHelp = "*MENU HELP";
 
 }  // namespace

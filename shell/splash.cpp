@@ -4,7 +4,6 @@ namespace shell {
 namespace {
 
 constexpr int kSplashColour = 29;
-constexpr int kSplashStepLimit = 7;
 constexpr int kLogoCol = 5;
 constexpr int kDividerCol = 39;
 constexpr int kTextCol = 41;
