@@ -2,7 +2,7 @@
 // file vanto.prn in the current directory.
 #include "platform/printer_port.hpp"
 #include "screen/terminal_program.hpp"
-#include "vanto/shell.hpp"
+#include "vanto/main_menu.hpp"
 
 int main() {
     return screen::runTerminalProgram("vanto", [](screen::Screen& scr) {

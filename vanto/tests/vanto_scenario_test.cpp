@@ -6,7 +6,7 @@
 
 #include "platform/printer_port.hpp"
 #include "scenario/scenario.hpp"
-#include "vanto/shell.hpp"
+#include "vanto/main_menu.hpp"
 
 namespace vanto {
 namespace {

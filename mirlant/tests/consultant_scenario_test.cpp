@@ -2,10 +2,10 @@
 
 #include "scenario/scenario.hpp"
 #include "screen/box_chars.hpp"
-#include "shell/consultant.hpp"
-#include "shell/splash.hpp"
+#include "mirlant/consultant.hpp"
+#include "mirlant/splash.hpp"
 
-namespace shell {
+namespace mirlant {
 namespace {
 
 using namespace screen;
@@ -76,7 +76,7 @@ TEST_F(ConsultantTest, StartUpScreen) {
 
 TEST_F(ConsultantTest, StartUpScreenMatchesItsSnapshot) {
     run({});
-    scenario::expectSnapshot(s.glyphs(), SHELL_SNAPSHOT_DIR "/startup.txt");
+    scenario::expectSnapshot(s.glyphs(), MIRLANT_SNAPSHOT_DIR "/startup.txt");
 }
 
 TEST_F(ConsultantTest, StartUpExplodesForTwentyThenSevenSteps) {
@@ -287,4 +287,4 @@ TEST_F(ConsultantTest, MonochromeDisplayUsesTheMonochromeColumn) {
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace mirlant

@@ -1,4 +1,4 @@
-#include "shell.hpp"
+#include "main_menu.hpp"
 
 #include <memory>
 #include <string>
@@ -45,9 +45,9 @@ const SubMenuText kLottery{" SUB-MENU: Lottery Numbers ",  2,
                            "1. Standard Lottery Numbers",  GeneratorKind::Lottery,
                            "2. Pick Digit Sequence (0-9)", GeneratorKind::Digits};
 
-class Shell {
+class MainMenu {
   public:
-    Shell(screen::Screen& screen, platform::PrinterPort& printer)
+    MainMenu(screen::Screen& screen, platform::PrinterPort& printer)
         : session_(screen, printer),
           startCursor_(screen.cursor()),
           startAttr_(screen.cells().at(0, 0).attr) {}
@@ -73,7 +73,7 @@ class Shell {
     std::unique_ptr<screen::Menu> mainMenu_;
 };
 
-screen::MenuOptions Shell::menuOptions(bool escapeCloses) {
+screen::MenuOptions MainMenu::menuOptions(bool escapeCloses) {
     screen::MenuOptions options;
     options.colours = {kMenuColour, 47, 12};
     options.movement = screen::Movement::Grid;
@@ -82,7 +82,7 @@ screen::MenuOptions Shell::menuOptions(bool escapeCloses) {
     return options;
 }
 
-std::unique_ptr<screen::Menu> Shell::buildSubMenu(const SubMenuText& text, screen::Window& window) {
+std::unique_ptr<screen::Menu> MainMenu::buildSubMenu(const SubMenuText& text, screen::Window& window) {
     window.setTitle(text.title);
     auto menu = std::make_unique<screen::Menu>(window, session_.messageLine, menuOptions(true));
     menu->addLine(
@@ -96,7 +96,7 @@ std::unique_ptr<screen::Menu> Shell::buildSubMenu(const SubMenuText& text, scree
     return menu;
 }
 
-void Shell::buildMainMenu() {
+void MainMenu::buildMainMenu() {
     mainWindow_.setTitle(" MAIN MENU ", 2);
     mainMenu_ =
         std::make_unique<screen::Menu>(mainWindow_, session_.messageLine, menuOptions(false));
@@ -127,7 +127,7 @@ void Shell::buildMainMenu() {
     mainMenu_->addItem({4, 42, "6. QUIT ", "", kMenuHint, [this] { quitBox(); }});
 }
 
-void Shell::quitBox() {
+void MainMenu::quitBox() {
     screen::Window box(session_.screen, 7, 25, 6, 30, kQuitColour, screen::Border::Double);
     box.setShadow({true, 0, kQuitShadowColour});
     box.open();
@@ -148,7 +148,7 @@ void Shell::quitBox() {
     }
 }
 
-void Shell::exitSequence() {
+void MainMenu::exitSequence() {
     if (mainMenu_->isShown()) mainMenu_->hide();
     if (session_.messageLine.isOpen()) session_.messageLine.close();
     if (banner_.isOpen()) banner_.close();
@@ -165,7 +165,7 @@ void Shell::exitSequence() {
     scr.flush();
 }
 
-int Shell::run() {
+int MainMenu::run() {
     session_.messageLine.setColour(kMessageLineColour);
     session_.messageLine.open();
     buildMainMenu();
@@ -179,8 +179,8 @@ int Shell::run() {
 }  // namespace
 
 int runVanto(screen::Screen& screen, platform::PrinterPort& printer) {
-    Shell shell(screen, printer);
-    return shell.run();
+    MainMenu mainMenu(screen, printer);
+    return mainMenu.run();
 }
 
 }  // namespace vanto

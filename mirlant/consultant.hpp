@@ -10,10 +10,10 @@
 #include "screen/window.hpp"
 #include "sounds.hpp"
 
-namespace shell {
+namespace mirlant {
 
 // What the consultant needs from the operating system, replaceable in tests.
-struct ShellServices {
+struct ConsultantServices {
     std::function<bool(const std::string& name)> isNormalFile;  // in the current directory
     std::function<void(const std::string& path)> runProgram;    // in the foreground, waited for
 };
@@ -30,7 +30,7 @@ inline constexpr const char* kTutorialProgram = "ornex";
 
 class Consultant {
 public:
-    Consultant(screen::Screen& screen, ShellServices services, ConsultantParts parts = {});
+    Consultant(screen::Screen& screen, ConsultantServices services, ConsultantParts parts = {});
 
     // Start-up, then the main menu until the user quits; returns the exit code.
     int run();
@@ -54,7 +54,7 @@ private:
                                             const char* no);
 
     screen::Screen& screen_;
-    ShellServices services_;
+    ConsultantServices services_;
     ConsultantParts parts_;
     Sounds sounds_;
     screen::CursorState savedCursor_;
@@ -69,4 +69,4 @@ private:
 // The MESSAGE LINE hint of every main menu item.
 const std::string& menuHint();
 
-}  // namespace shell
+}  // namespace mirlant

@@ -7,7 +7,7 @@
 
 #include "screen/window.hpp"
 
-namespace shell {
+namespace mirlant {
 
 inline constexpr int kLogoRows = 4;
 inline constexpr int kLogoCols = 29;
@@ -23,4 +23,4 @@ const std::array<std::string, 5>& splashLines();
 // Create the splash window, open it (growing sideways from its middle column) and write it.
 std::unique_ptr<screen::Window> showSplash(screen::Screen& screen);
 
-}  // namespace shell
+}  // namespace mirlant

@@ -1,6 +1,6 @@
 #include "splash.hpp"
 
-namespace shell {
+namespace mirlant {
 namespace {
 
 constexpr int kSplashColour = 29;
@@ -43,4 +43,4 @@ std::unique_ptr<screen::Window> showSplash(screen::Screen& scr) {
     return splash;
 }
 
-}  // namespace shell
+}  // namespace mirlant

@@ -2,11 +2,11 @@
 #include "platform/child_program.hpp"
 #include "platform/files.hpp"
 #include "screen/terminal_program.hpp"
-#include "shell/consultant.hpp"
+#include "mirlant/consultant.hpp"
 
 int main() {
     return screen::runTerminalProgram("mirlant", [](screen::Screen& scr) {
-        shell::Consultant consultant(
+        mirlant::Consultant consultant(
             scr, {[](const std::string& name) {
                       return platform::findInCurrentDirectory(name).has_value();
                   },

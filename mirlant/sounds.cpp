@@ -2,7 +2,7 @@
 
 #include "screen/tone.hpp"
 
-namespace shell {
+namespace mirlant {
 
 void Sounds::trill() {
     if (soundOn != 1) return;
@@ -12,4 +12,4 @@ void Sounds::trill() {
 
 void Sounds::errorBeep() { screen::errorBeep(screen); }
 
-}  // namespace shell
+}  // namespace mirlant

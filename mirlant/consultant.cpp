@@ -4,7 +4,7 @@
 #include "screen/ready_made.hpp"
 #include "splash.hpp"
 
-namespace shell {
+namespace mirlant {
 namespace {
 
 using namespace screen;
@@ -28,7 +28,7 @@ const std::string& menuHint() {
     return hint;
 }
 
-Consultant::Consultant(Screen& scr, ShellServices services, ConsultantParts parts)
+Consultant::Consultant(Screen& scr, ConsultantServices services, ConsultantParts parts)
     : screen_(scr),
       services_(std::move(services)),
       parts_(std::move(parts)),
@@ -193,4 +193,4 @@ void Consultant::quitConsultant() {
     menu_.stop();
 }
 
-}  // namespace shell
+}  // namespace mirlant

@@ -5,7 +5,7 @@
 
 #include "screen/screen.hpp"
 
-namespace shell {
+namespace mirlant {
 
 struct Sounds {
     screen::Screen& screen;
@@ -17,4 +17,4 @@ struct Sounds {
     void errorBeep();
 };
 
-}  // namespace shell
+}  // namespace mirlant
