@@ -40,7 +40,8 @@ Consultant::Consultant(Screen& scr, ConsultantServices services, ConsultantParts
             MenuOptions{MenuColours{11, 14, 12}, Movement::Sequential, false,
                         [this] { sounds_.errorBeep(); },
                         [this](const MenuItem& item) {
-                            if (parts_.showHelp) parts_.showHelp(item.helpKeyword, kGeneralMenuHelp);
+                            if (parts_.showHelp)
+                                parts_.showHelp(item.helpKeyword, kGeneralMenuHelp);
                         }}) {
     background_->setOpening(OpenStyle::Exploding, StartShape::TopLeft);
 }
@@ -89,7 +90,8 @@ void Consultant::buildMainMenu() {
             menu_.addLine({Orientation::Horizontal, LineStyle::Single, row - 1, 0,
                            menuWindow_.textCols(), kMenuColour});
         }
-        menu_.addItem({row, 2, e.text, e.keyword, menuHint(), [this, a = e.action] { (this->*a)(); }});
+        menu_.addItem(
+            {row, 2, e.text, e.keyword, menuHint(), [this, a = e.action] { (this->*a)(); }});
         row += 2;
     }
 }
@@ -161,8 +163,8 @@ void Consultant::soundAction() {
 }
 
 void Consultant::quitAction() {
-    auto box = openBox(kQuitColour, "ARE YOU SURE?", "Press [ENTER] to Quit",
-                       "Press [ESC] to Resume");
+    auto box =
+        openBox(kQuitColour, "ARE YOU SURE?", "Press [ENTER] to Quit", "Press [ESC] to Resume");
     for (;;) {
         const KeyCode key = screen_.readKey();
         if (key == kEnter) {

@@ -29,7 +29,7 @@ struct ConsultantParts {
 inline constexpr const char* kTutorialProgram = "ornex";
 
 class Consultant {
-public:
+  public:
     Consultant(screen::Screen& screen, ConsultantServices services, ConsultantParts parts = {});
 
     // Start-up, then the main menu until the user quits; returns the exit code.
@@ -45,7 +45,7 @@ public:
 
     Sounds& sounds() { return sounds_; }
 
-private:
+  private:
     void startUp();
     void buildMainMenu();
     void writeMenuHint();

@@ -1,8 +1,8 @@
 // mirlant: the statistics consultant.
+#include "mirlant/consultant.hpp"
 #include "platform/child_program.hpp"
 #include "platform/files.hpp"
 #include "screen/terminal_program.hpp"
-#include "mirlant/consultant.hpp"
 
 int main() {
     return screen::runTerminalProgram("mirlant", [](screen::Screen& scr) {

@@ -10,6 +10,8 @@ void Sounds::trill() {
     screen::tone(screen, 800, 5);
 }
 
-void Sounds::errorBeep() { screen::errorBeep(screen); }
+void Sounds::errorBeep() {
+    screen::errorBeep(screen);
+}
 
 }  // namespace mirlant

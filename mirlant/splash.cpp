@@ -22,10 +22,8 @@ const std::array<std::string, kLogoRows>& logo() {
 
 const std::array<std::string, 5>& splashLines() {
     static const std::array<std::string, 5> lines{
-        "   The Statistics Consultant       ",
-        "           Version 1.01            ",
-        "   Written for researchers and     ",
-        "   students by the Quantitative    ",
+        "   The Statistics Consultant       ", "           Version 1.01            ",
+        "   Written for researchers and     ", "   students by the Quantitative    ",
         "   Methods Software Workshop       ",
     };
     return lines;

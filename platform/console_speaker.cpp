@@ -11,6 +11,8 @@ bool isVirtualConsole(int fd) {
     return ioctl(fd, KDGKBTYPE, &type) == 0;
 }
 
-void consoleTone(int fd, int divisor) { ioctl(fd, KIOCSOUND, divisor); }
+void consoleTone(int fd, int divisor) {
+    ioctl(fd, KIOCSOUND, divisor);
+}
 
 }  // namespace platform

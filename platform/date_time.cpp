@@ -9,6 +9,8 @@ DateTime localDateTime(std::time_t moment) {
             parts.tm_hour,        parts.tm_min,     parts.tm_sec};
 }
 
-DateTime SystemDateTime::now() const { return localDateTime(std::time(nullptr)); }
+DateTime SystemDateTime::now() const {
+    return localDateTime(std::time(nullptr));
+}
 
 }  // namespace platform

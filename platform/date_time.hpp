@@ -20,22 +20,22 @@ DateTime localDateTime(std::time_t moment);
 
 // Where a program gets "now" from; tests hand in a FixedDateTime.
 class DateTimeSource {
-public:
+  public:
     virtual ~DateTimeSource() = default;
     virtual DateTime now() const = 0;
 };
 
 class SystemDateTime final : public DateTimeSource {
-public:
+  public:
     DateTime now() const override;
 };
 
 class FixedDateTime final : public DateTimeSource {
-public:
+  public:
     explicit FixedDateTime(const DateTime& value) : value_(value) {}
     DateTime now() const override { return value_; }
 
-private:
+  private:
     DateTime value_;
 };
 

@@ -16,7 +16,7 @@ struct ToneRequest {
 };
 
 class Backend {
-public:
+  public:
     virtual ~Backend() = default;
 
     // Show the model; only what changed since the last frame needs to reach the terminal.

@@ -22,7 +22,9 @@ struct CellBuffer {
     const Cell& at(int row, int col) const {
         return cells[static_cast<std::size_t>(row * kCols + col)];
     }
-    static bool inside(int row, int col) { return row >= 0 && row < kRows && col >= 0 && col < kCols; }
+    static bool inside(int row, int col) {
+        return row >= 0 && row < kRows && col >= 0 && col < kCols;
+    }
     bool operator==(const CellBuffer&) const = default;
 };
 

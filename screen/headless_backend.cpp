@@ -9,7 +9,8 @@ void HeadlessBackend::pushKeys(std::initializer_list<KeyCode> keys) {
 }
 
 void HeadlessBackend::pushText(std::string_view text) {
-    for (char c : text) keys_.push_back({static_cast<KeyCode>(static_cast<unsigned char>(c)), false});
+    for (char c : text)
+        keys_.push_back({static_cast<KeyCode>(static_cast<unsigned char>(c)), false});
 }
 
 void HeadlessBackend::typeAhead(std::initializer_list<KeyCode> keys) {
@@ -32,7 +33,9 @@ void HeadlessBackend::discardPendingKeys() {
     while (!keys_.empty() && keys_.front().typedAhead) keys_.pop_front();
 }
 
-void HeadlessBackend::speakerOn(const ToneRequest& tone) { tones_.push_back({tone, nowMs_, nowMs_}); }
+void HeadlessBackend::speakerOn(const ToneRequest& tone) {
+    tones_.push_back({tone, nowMs_, nowMs_});
+}
 
 void HeadlessBackend::speakerOff() {
     if (!tones_.empty()) tones_.back().endMs = nowMs_;

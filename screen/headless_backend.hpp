@@ -20,7 +20,7 @@ struct RecordedTone {
 };
 
 class HeadlessBackend : public Backend {
-public:
+  public:
     // Keys that the user types when the program next waits for a key.
     void pushKeys(std::initializer_list<KeyCode> keys);
     void pushText(std::string_view text);
@@ -49,7 +49,7 @@ public:
     int keysLeft() const { return static_cast<int>(keys_.size()); }
     void advanceClock(std::int64_t ms) { nowMs_ += ms; }
 
-private:
+  private:
     struct ScriptedKey {
         KeyCode code;
         bool typedAhead;

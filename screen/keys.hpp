@@ -38,6 +38,8 @@ inline constexpr KeyCode kCtrlEnd = -117;
 inline constexpr KeyCode kCtrlHome = -119;
 
 // A character key (including ENTER, ESC, Backspace, TAB) has a positive code.
-inline constexpr bool isCharacterKey(KeyCode k) { return k > 0 && k < 256; }
+inline constexpr bool isCharacterKey(KeyCode k) {
+    return k > 0 && k < 256;
+}
 
 }  // namespace screen

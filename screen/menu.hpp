@@ -38,8 +38,8 @@ struct MenuOptions {
     MenuColours colours;
     Movement movement = Movement::Sequential;
     bool escapeCloses = false;
-    std::function<void()> refuse;                    // an unusable key
-    std::function<void(const MenuItem&)> help;      // F1 on the current item
+    std::function<void()> refuse;               // an unusable key
+    std::function<void(const MenuItem&)> help;  // F1 on the current item
 };
 
 enum class MenuOutcome { Moved, Chosen, Help, Escape, Refused };
@@ -51,7 +51,7 @@ struct MenuLine {
 };
 
 class Menu {
-public:
+  public:
     Menu(Window& window, MessageLine& messageLine, MenuOptions options);
 
     void addItem(MenuItem item) { items_.push_back(std::move(item)); }
@@ -78,7 +78,7 @@ public:
     void run();
     void stop() { running_ = false; }
 
-private:
+  private:
     void drawItems();
     int verticalNeighbour(int step) const;
     int findHotKey(KeyCode key) const;

@@ -22,7 +22,9 @@ void MessageLine::clear() {
     window_.clear();
 }
 
-void MessageLine::write(std::string_view text) { write(text, window_.colour()); }
+void MessageLine::write(std::string_view text) {
+    write(text, window_.colour());
+}
 
 void MessageLine::write(std::string_view text, int colour) {
     ensureOpen();
@@ -46,7 +48,9 @@ void MessageLine::writeRun(std::string_view text, int colour) {
     window_.write(window_.cursorRow(), window_.cursorCol(), text, colour);
 }
 
-void MessageLine::writeCentred(std::string_view text) { writeCentred(text, window_.colour()); }
+void MessageLine::writeCentred(std::string_view text) {
+    writeCentred(text, window_.colour());
+}
 
 void MessageLine::writeCentred(std::string_view text, int colour) {
     clear();

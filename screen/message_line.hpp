@@ -8,7 +8,7 @@
 namespace screen {
 
 class MessageLine {
-public:
+  public:
     // One row at the bottom by default; a program may give it more rows.
     explicit MessageLine(Screen& screen, int top = kRows - 1, int rows = 1);
 
@@ -32,7 +32,7 @@ public:
 
     Window& window() { return window_; }
 
-private:
+  private:
     void ensureOpen();
     void writeRun(std::string_view text, int colour);
 

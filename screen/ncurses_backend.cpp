@@ -7,7 +7,7 @@
 #include <ncurses.h>
 #undef screen
 #include <term.h>  // setupterm; it also names every capability as a macro:
-#undef bell         // Backend::bell
+#undef bell        // Backend::bell
 #include <termios.h>
 #include <unistd.h>
 
@@ -41,19 +41,38 @@ struct KeyBinding {
 
 // Keys ncurses decodes from the terminal's own description.
 constexpr KeyBinding kStandardKeys[] = {
-    {KEY_F(1), kF1},       {KEY_F(2), kF2},         {KEY_F(3), kF3},
-    {KEY_F(4), kF4},       {KEY_F(5), kF5},         {KEY_F(6), kF6},
-    {KEY_F(7), kF7},       {KEY_F(8), kF8},         {KEY_F(9), kF9},
-    {KEY_F(10), kF10},     {KEY_F(49), kAltF1},  // Alt-F1: xterm numbers it F49
-    {KEY_UP, kUp},         {KEY_DOWN, kDown},       {KEY_LEFT, kLeft},
-    {KEY_RIGHT, kRight},   {KEY_HOME, kHome},       {KEY_END, kEnd},
-    {KEY_PPAGE, kPgUp},    {KEY_NPAGE, kPgDn},      {KEY_IC, kIns},
-    {KEY_DC, kDel},        {KEY_BTAB, kShiftTab},   {KEY_BACKSPACE, kBackspace},
+    {KEY_F(1), kF1},
+    {KEY_F(2), kF2},
+    {KEY_F(3), kF3},
+    {KEY_F(4), kF4},
+    {KEY_F(5), kF5},
+    {KEY_F(6), kF6},
+    {KEY_F(7), kF7},
+    {KEY_F(8), kF8},
+    {KEY_F(9), kF9},
+    {KEY_F(10), kF10},
+    {KEY_F(49), kAltF1},  // Alt-F1: xterm numbers it F49
+    {KEY_UP, kUp},
+    {KEY_DOWN, kDown},
+    {KEY_LEFT, kLeft},
+    {KEY_RIGHT, kRight},
+    {KEY_HOME, kHome},
+    {KEY_END, kEnd},
+    {KEY_PPAGE, kPgUp},
+    {KEY_NPAGE, kPgDn},
+    {KEY_IC, kIns},
+    {KEY_DC, kDel},
+    {KEY_BTAB, kShiftTab},
+    {KEY_BACKSPACE, kBackspace},
     {KEY_ENTER, kEnter},
     // Some terminal descriptions call the Home and End sequences (ESC [1~, ESC [4~) Find and
     // Select; the keypad's corner keys are Home, End, PgUp and PgDn with NumLock off.
-    {KEY_FIND, kHome},     {KEY_SELECT, kEnd},      {KEY_A1, kHome},
-    {KEY_C1, kEnd},        {KEY_A3, kPgUp},         {KEY_C3, kPgDn},
+    {KEY_FIND, kHome},
+    {KEY_SELECT, kEnd},
+    {KEY_A1, kHome},
+    {KEY_C1, kEnd},
+    {KEY_A3, kPgUp},
+    {KEY_C3, kPgDn},
 };
 
 // Keys that not every terminal description names. The capability is looked up at run time
@@ -69,10 +88,10 @@ constexpr ExtraKey kExtraKeys[] = {
     {"kf49", "\033[1;3P", kAltF1},
     {"kHOM5", "\033[1;5H", kCtrlHome},
     {"kEND5", "\033[1;5F", kCtrlEnd},
-    {"kcbt", "\033[Z", kShiftTab},    // the Linux console's description says ESC TAB
-    {"khome", "\033[1~", kHome},      // tmux sends these whatever TERM says inside it
+    {"kcbt", "\033[Z", kShiftTab},  // the Linux console's description says ESC TAB
+    {"khome", "\033[1~", kHome},    // tmux sends these whatever TERM says inside it
     {"kend", "\033[4~", kEnd},
-    {"khome", "\033[H", kHome},       // xterm's Home and End with the cursor keys in normal mode
+    {"khome", "\033[H", kHome},  // xterm's Home and End with the cursor keys in normal mode
     {"kend", "\033[F", kEnd},
 };
 
@@ -81,7 +100,7 @@ enum class ColourMode { Monochrome, EightColours, SixteenColours };
 // How PC attributes become colour pairs on this terminal.
 struct Palette {
     ColourMode mode = ColourMode::Monochrome;
-    int foregrounds = 0;          // 16, or 8 with bold for the bright half
+    int foregrounds = 0;           // 16, or 8 with bold for the bright half
     bool defaultPairFree = false;  // pair 0 is the terminal's default colours, never used
 };
 
@@ -115,20 +134,20 @@ CellStyle styleFor(std::uint8_t attr, const Palette& palette) {
     CellStyle style;
     if (attr & 0x80) style.attrs |= A_BLINK;
     switch (palette.mode) {
-    case ColourMode::SixteenColours:
-        style.pair = pairFor(palette, foreground, background);
-        break;
-    case ColourMode::EightColours:
-        style.pair = pairFor(palette, foreground & 7, background);
-        if (foreground & 8) style.attrs |= A_BOLD;
-        break;
-    case ColourMode::Monochrome:
-        // The monochrome adapter knows normal (0x07), bright (0x0F), reverse (0x70),
-        // blinking and invisible (0x00).
-        if (background != 0) style.attrs |= A_REVERSE;
-        if (foreground & 8) style.attrs |= A_BOLD;
-        style.invisible = (attr & 0x77) == 0;
-        break;
+        case ColourMode::SixteenColours:
+            style.pair = pairFor(palette, foreground, background);
+            break;
+        case ColourMode::EightColours:
+            style.pair = pairFor(palette, foreground & 7, background);
+            if (foreground & 8) style.attrs |= A_BOLD;
+            break;
+        case ColourMode::Monochrome:
+            // The monochrome adapter knows normal (0x07), bright (0x0F), reverse (0x70),
+            // blinking and invisible (0x00).
+            if (background != 0) style.attrs |= A_REVERSE;
+            if (foreground & 8) style.attrs |= A_BOLD;
+            style.invisible = (attr & 0x77) == 0;
+            break;
     }
     return style;
 }
@@ -149,8 +168,7 @@ Palette choosePalette() {
     } else {
         return palette;
     }
-    palette.defaultPairFree =
-        COLOR_PAIRS > 8 * palette.foregrounds && use_default_colors() == OK;
+    palette.defaultPairFree = COLOR_PAIRS > 8 * palette.foregrounds && use_default_colors() == OK;
     return palette;
 }
 
@@ -166,7 +184,9 @@ void initPairs(const Palette& palette) {
     }
 }
 
-bool validString(const char* s) { return s != nullptr && s != reinterpret_cast<char*>(-1); }
+bool validString(const char* s) {
+    return s != nullptr && s != reinterpret_cast<char*>(-1);
+}
 
 // A key code that no sequence is bound to yet, for sequences this program defines itself.
 int unusedKeyCode() {
@@ -201,11 +221,12 @@ class NcursesBackend;
 NcursesBackend* gOpen = nullptr;
 
 class NcursesBackend final : public Backend {
-public:
+  public:
     NcursesBackend(SCREEN* screen, const Palette& palette, std::string restoreCursor)
         : screen_(screen), palette_(palette), restoreCursor_(std::move(restoreCursor)) {
         for (int attr = 0; attr < 256; ++attr) {
-            styles_[static_cast<std::size_t>(attr)] = styleFor(static_cast<std::uint8_t>(attr), palette);
+            styles_[static_cast<std::size_t>(attr)] =
+                styleFor(static_cast<std::uint8_t>(attr), palette);
         }
         initPairs(palette);
         extraKeys_ = bindExtraKeys();
@@ -304,7 +325,7 @@ public:
         layout();
     }
 
-private:
+  private:
     // Fit the 80 x 25 screen into the terminal's current size and draw it all again.
     void layout() {
         tooSmall_ = LINES < kRows || COLS < kCols;
@@ -360,8 +381,8 @@ private:
                          nullptr);
             }
             // Writes without moving the cursor, so the bottom-right cell is no special case.
-            mvwadd_wchnstr(stdscr, originRow_ + row, originCol_ + first,
-                           line.data() + first, last - first + 1);
+            mvwadd_wchnstr(stdscr, originRow_ + row, originCol_ + first, line.data() + first,
+                           last - first + 1);
         }
         drawn_ = model_;
         drawnValid_ = true;

@@ -6,7 +6,9 @@ namespace screen {
 
 Screen::Screen(Backend& backend) : backend_(backend) {}
 
-void Screen::flush() { backend_.present(cells_, cursor_); }
+void Screen::flush() {
+    backend_.present(cells_, cursor_);
+}
 
 KeyCode Screen::readKey() {
     flush();

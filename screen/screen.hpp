@@ -29,7 +29,7 @@ struct WindowDefaults {
 };
 
 class Screen {
-public:
+  public:
     explicit Screen(Backend& backend);
 
     CellBuffer& cells() { return cells_; }
@@ -72,7 +72,7 @@ public:
     void suspend() { backend_.suspend(); }
     void resume();
 
-private:
+  private:
     Backend& backend_;
     CellBuffer cells_;
     CursorState cursor_;

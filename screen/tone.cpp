@@ -8,9 +8,13 @@ constexpr int kShortestTimedTone = 5;
 }
 
 // 18.2 ticks a second: tick n begins at n * 10000 / 182 ms.
-std::int64_t clockTick(std::int64_t ms) { return ms * 182 / 10000; }
+std::int64_t clockTick(std::int64_t ms) {
+    return ms * 182 / 10000;
+}
 
-int toneTicks(int duration) { return duration * 100 / 549; }
+int toneTicks(int duration) {
+    return duration * 100 / 549;
+}
 
 void tone(Screen& screen, int frequency, int duration) {
     Backend& backend = screen.backend();
@@ -26,7 +30,8 @@ void tone(Screen& screen, int frequency, int duration) {
     if (duration >= kShortestTimedTone) {
         const std::int64_t lastTick = startTick + toneTicks(duration);
         // Sleep to the start of the first tick past the tone's last one.
-        for (std::int64_t now = backend.nowMs(); clockTick(now) <= lastTick; now = backend.nowMs()) {
+        for (std::int64_t now = backend.nowMs(); clockTick(now) <= lastTick;
+             now = backend.nowMs()) {
             const std::int64_t nextTickMs = ((clockTick(now) + 1) * 10000 + 181) / 182;
             backend.sleepMs(static_cast<int>(std::max<std::int64_t>(1, nextTickMs - now)));
         }
@@ -34,6 +39,8 @@ void tone(Screen& screen, int frequency, int duration) {
     backend.speakerOff();
 }
 
-void errorBeep(Screen& screen) { tone(screen, 100, 10); }
+void errorBeep(Screen& screen) {
+    tone(screen, 100, 10);
+}
 
 }  // namespace screen

@@ -30,17 +30,21 @@ std::vector<int> shadowCells(const Rect& r) {
     return cells;
 }
 
-bool isDoubleFrame(Border b) { return b == Border::Double; }
+bool isDoubleFrame(Border b) {
+    return b == Border::Double;
+}
 
-const FrameChars& frameChars(Border b) { return isDoubleFrame(b) ? kDoubleFrame : kSingleFrame; }
+const FrameChars& frameChars(Border b) {
+    return isDoubleFrame(b) ? kDoubleFrame : kSingleFrame;
+}
 
 // The character for a line crossing an existing perpendicular line, or 0 if there is none.
 std::uint8_t crossing(std::uint8_t existing, Orientation o, LineStyle style) {
     const bool dbl = style == LineStyle::Double;
-    const std::uint8_t otherSingle = o == Orientation::Horizontal ? kSingleFrame.vertical
-                                                                  : kSingleFrame.horizontal;
-    const std::uint8_t otherDouble = o == Orientation::Horizontal ? kDoubleFrame.vertical
-                                                                  : kDoubleFrame.horizontal;
+    const std::uint8_t otherSingle =
+        o == Orientation::Horizontal ? kSingleFrame.vertical : kSingleFrame.horizontal;
+    const std::uint8_t otherDouble =
+        o == Orientation::Horizontal ? kDoubleFrame.vertical : kDoubleFrame.horizontal;
     if (existing == otherSingle) {
         if (!dbl) return 0xC5;
         return o == Orientation::Horizontal ? 0xD8 : 0xD7;
@@ -124,7 +128,8 @@ void Window::saveBeneath() {
 }
 
 void Window::restoreBeneath() {
-    for (const auto& [index, cell] : saved_) screen_.cells().cells[static_cast<std::size_t>(index)] = cell;
+    for (const auto& [index, cell] : saved_)
+        screen_.cells().cells[static_cast<std::size_t>(index)] = cell;
 }
 
 void Window::drawFrame(const Rect& r) {
@@ -153,7 +158,8 @@ void Window::drawTitle() {
     const int len = static_cast<int>(title_.size());
     const int col = titleCol_ == kCentre ? outer_.left + centredStart(outer_.cols, len)
                                          : outer_.left + titleCol_;
-    screen_.put(outer_.top, col, title_, screen_.attribute(titleColour_ < 0 ? colour_ : titleColour_));
+    screen_.put(outer_.top, col, title_,
+                screen_.attribute(titleColour_ < 0 ? colour_ : titleColour_));
 }
 
 void Window::drawShadow() {
@@ -228,7 +234,8 @@ void Window::writeAttr(int row, int col, std::string_view text, std::uint8_t att
     const int end = start + static_cast<int>(shown.size());
     if (restOfRow_) {
         const std::uint8_t own = screen_.attribute(colour_);
-        for (int c = end; c < textCols(); ++c) screen_.put(textTop() + row, textLeft() + c, ' ', own);
+        for (int c = end; c < textCols(); ++c)
+            screen_.put(textTop() + row, textLeft() + c, ' ', own);
     }
     curRow_ = row;
     curCol_ = end;
@@ -242,7 +249,9 @@ void Window::write(int row, int col, std::string_view text, int colour) {
     writeAttr(row, col, text, screen_.attribute(colour));
 }
 
-void Window::write(std::string_view text) { write(curRow_, curCol_, text); }
+void Window::write(std::string_view text) {
+    write(curRow_, curCol_, text);
+}
 
 void Window::separator(Orientation orientation, LineStyle style, int row, int col, int length,
                        int colour) {

@@ -26,7 +26,7 @@ struct Rect {
 };
 
 class Window {
-public:
+  public:
     // A top or left of -1 centres the window on the screen. The window starts closed, with
     // the screen's current window defaults (shadow, opening style), no side margin, the
     // rest-of-row rule set and the cursor at (0, 0).
@@ -76,7 +76,7 @@ public:
     // The rectangles of the exploding effect, from the first step to the full window.
     std::vector<Rect> explodeSteps() const;
 
-private:
+  private:
     int frame() const { return border_ == Border::None ? 0 : 1; }
     int textColumn(int col, int length) const;
     void drawFrame(const Rect& r);

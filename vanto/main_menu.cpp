@@ -82,7 +82,8 @@ screen::MenuOptions MainMenu::menuOptions(bool escapeCloses) {
     return options;
 }
 
-std::unique_ptr<screen::Menu> MainMenu::buildSubMenu(const SubMenuText& text, screen::Window& window) {
+std::unique_ptr<screen::Menu> MainMenu::buildSubMenu(const SubMenuText& text,
+                                                     screen::Window& window) {
     window.setTitle(text.title);
     auto menu = std::make_unique<screen::Menu>(window, session_.messageLine, menuOptions(true));
     menu->addLine(

@@ -43,7 +43,9 @@ std::vector<std::string> sourceLines() {
     return lines;
 }
 
-bool isKeywordLine(std::string_view line) { return !line.empty() && line.front() == '*'; }
+bool isKeywordLine(std::string_view line) {
+    return !line.empty() && line.front() == '*';
+}
 
 // The keywords a session can ask for: the general sections and every section that the rules
 // name for some combination of answers that passes the checks.
@@ -60,7 +62,7 @@ std::set<std::string> reachableKeywords() {
 // A copy of the text in a scratch directory of its own, so that the index file written on
 // loading never lands in the source tree.
 class ShippedText : public ::testing::Test {
-protected:
+  protected:
     ShippedText() {
         fs::remove_all(dir_);
         fs::create_directories(dir_);

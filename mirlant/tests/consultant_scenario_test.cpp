@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "scenario/scenario.hpp"
-#include "screen/box_chars.hpp"
 #include "mirlant/consultant.hpp"
 #include "mirlant/splash.hpp"
+#include "scenario/scenario.hpp"
+#include "screen/box_chars.hpp"
 
 namespace mirlant {
 namespace {
@@ -97,8 +97,13 @@ TEST_F(ConsultantTest, MenuMovesWrapAndJump) {
         int current;
     };
     const Case cases[] = {
-        {{kDown}, 1},     {{kRight, kRight}, 2}, {{kUp}, 3},      {{kLeft}, 3},
-        {{kCtrlEnd}, 3},  {{kCtrlEnd, kDown}, 0}, {{kDown, kDown, kCtrlHome}, 0},
+        {{kDown}, 1},
+        {{kRight, kRight}, 2},
+        {{kUp}, 3},
+        {{kLeft}, 3},
+        {{kCtrlEnd}, 3},
+        {{kCtrlEnd, kDown}, 0},
+        {{kDown, kDown, kCtrlHome}, 0},
         {{kEsc}, 0},
     };
     for (const Case& c : cases) {
@@ -203,7 +208,7 @@ TEST_F(ConsultantTest, RunActionRebuildsTheSplashAndKeepsTheItem) {
     ConsultantParts parts;
     parts.runConsultingSession = [&](Sounds&, MessageLine&) {
         ++sessions;
-        EXPECT_NE(s.ch(0, 0), 0xC9);      // splash is down
+        EXPECT_NE(s.ch(0, 0), 0xC9);          // splash is down
         EXPECT_EQ(s.ch(10, 30), kDarkShade);  // and so is the menu
     };
     run({kEnter, kDown, kUp, '1'}, std::move(parts));

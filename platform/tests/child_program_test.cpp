@@ -37,13 +37,13 @@ TEST(ChildProgram, ReportsHowTheChildEnded) {
 
 // The parent's signal dispositions as they are, and back as they were.
 class SavedDisposition {
-public:
+  public:
     explicit SavedDisposition(int sig) : sig_(sig) { sigaction(sig, nullptr, &saved_); }
     ~SavedDisposition() { sigaction(sig_, &saved_, nullptr); }
     SavedDisposition(const SavedDisposition&) = delete;
     SavedDisposition& operator=(const SavedDisposition&) = delete;
 
-private:
+  private:
     int sig_;
     struct sigaction saved_ {};
 };
@@ -71,7 +71,8 @@ TEST(ChildProgram, ParentIgnoresInterruptKeysOnlyWhileWaiting) {
     std::signal(SIGQUIT, SIG_DFL);
     TempDir dir;
     // The terminal sends the interrupt keys to parent and child alike; here the child does it.
-    const auto child = dir.write("child", "#!/bin/sh\nkill -INT $PPID\nkill -QUIT $PPID\nexit 5\n", true);
+    const auto child =
+        dir.write("child", "#!/bin/sh\nkill -INT $PPID\nkill -QUIT $PPID\nexit 5\n", true);
     EXPECT_EQ(runChildProgram(child.string()), 5);
     EXPECT_EQ(handlerOf(SIGINT), SIG_DFL);
     EXPECT_EQ(handlerOf(SIGQUIT), SIG_DFL);

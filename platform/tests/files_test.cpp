@@ -25,9 +25,9 @@ TEST(Files, FindsOnlyNormalFilesOfExactlyThatNameHere) {
         const char* name;
         bool found;
     } const cases[] = {
-        {"ornex", true},     {"link", true},       {"ORNEX", false},  {"ornex.exe", false},
-        {"folder", false},   {"dirlink", false},   {"sub/inner", false}, {"./ornex", false},
-        {"", false},         {"missing", false},
+        {"ornex", true},   {"link", true},     {"ORNEX", false},     {"ornex.exe", false},
+        {"folder", false}, {"dirlink", false}, {"sub/inner", false}, {"./ornex", false},
+        {"", false},       {"missing", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,9 +10,10 @@
 namespace platform {
 
 class TempDir {
-public:
+  public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "platform_test_XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "platform_test_XXXXXX").string();
         path_ = mkdtemp(pattern.data());
     }
     ~TempDir() { std::filesystem::remove_all(path_); }
@@ -33,7 +34,7 @@ public:
         return file;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -16,11 +16,11 @@ TEST(Cp437, KnownGlyphs) {
         std::uint8_t code;
         char32_t glyph;
     } const cases[] = {
-        {0x00, U' '},    {0x01, U'☺'}, {0x0D, U'♪'}, {0x10, U'►'}, {0x11, U'◄'}, {0x18, U'↑'},
-        {0x19, U'↓'},    {0x1A, U'→'}, {0x1B, U'←'}, {0x20, U' '}, {0x41, U'A'}, {0x7E, U'~'},
-        {0x7F, U'⌂'},    {0x82, U'é'}, {0xB0, U'░'}, {0xB1, U'▒'}, {0xB2, U'▓'}, {0xB3, U'│'},
-        {0xBA, U'║'},    {0xC4, U'─'}, {0xC7, U'╟'}, {0xC9, U'╔'}, {0xCA, U'╩'}, {0xCE, U'╬'},
-        {0xDB, U'█'},    {0xE1, U'ß'}, {0xF8, U'°'}, {0xFE, U'■'}, {0xFF, U'\u00A0'},
+        {0x00, U' '}, {0x01, U'☺'}, {0x0D, U'♪'}, {0x10, U'►'}, {0x11, U'◄'},      {0x18, U'↑'},
+        {0x19, U'↓'}, {0x1A, U'→'}, {0x1B, U'←'}, {0x20, U' '}, {0x41, U'A'},      {0x7E, U'~'},
+        {0x7F, U'⌂'}, {0x82, U'é'}, {0xB0, U'░'}, {0xB1, U'▒'}, {0xB2, U'▓'},      {0xB3, U'│'},
+        {0xBA, U'║'}, {0xC4, U'─'}, {0xC7, U'╟'}, {0xC9, U'╔'}, {0xCA, U'╩'},      {0xCE, U'╬'},
+        {0xDB, U'█'}, {0xE1, U'ß'}, {0xF8, U'°'}, {0xFE, U'■'}, {0xFF, U'\u00A0'},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.code));

@@ -38,7 +38,7 @@ TEST_F(GridMenu, ArrowsMoveInTheGridAndWrap) {
         KeyCode key;
         int current;
     };
-    const Case steps[] = {{kDown, 1}, {kDown, 2}, {kDown, 0}, {kUp, 2},     {kRight, 3},
+    const Case steps[] = {{kDown, 1}, {kDown, 2}, {kDown, 0},     {kUp, 2},   {kRight, 3},
                           {kUp, 5},   {kLeft, 4}, {kCtrlHome, 0}, {kLeft, 5}, {kCtrlEnd, 5}};
     for (const Case& c : steps) {
         EXPECT_EQ(menu.handleKey(c.key), MenuOutcome::Moved);

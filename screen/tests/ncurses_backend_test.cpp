@@ -93,12 +93,24 @@ struct KeyCase {
 
 // What each terminal sends, with the cursor keys in application mode as ncurses sets them.
 const KeyCase kCommonKeys[] = {
-    {"\033[1;3P", kAltF1}, {"\033[1;5H", kCtrlHome}, {"\033[1;5F", kCtrlEnd},
-    {"\033[Z", kShiftTab}, {"\033[1~", kHome},       {"\033[4~", kEnd},
-    {"\033[5~", kPgUp},    {"\033[6~", kPgDn},       {"\033[2~", kIns},
-    {"\033[3~", kDel},     {"\033[21~", kF10},       {"\x7f", kBackspace},
-    {"\b", kBackspace},    {"\t", kTab},             {"\r", kEnter},
-    {"a", 'a'},            {"7", '7'},               {"\xc3\xa9", 0x82},  // é
+    {"\033[1;3P", kAltF1},
+    {"\033[1;5H", kCtrlHome},
+    {"\033[1;5F", kCtrlEnd},
+    {"\033[Z", kShiftTab},
+    {"\033[1~", kHome},
+    {"\033[4~", kEnd},
+    {"\033[5~", kPgUp},
+    {"\033[6~", kPgDn},
+    {"\033[2~", kIns},
+    {"\033[3~", kDel},
+    {"\033[21~", kF10},
+    {"\x7f", kBackspace},
+    {"\b", kBackspace},
+    {"\t", kTab},
+    {"\r", kEnter},
+    {"a", 'a'},
+    {"7", '7'},
+    {"\xc3\xa9", 0x82},  // é
     {"\033", kEsc},
 };
 
@@ -106,8 +118,14 @@ const struct TermKeys {
     const char* term;
     std::vector<KeyCase> keys;
 } kTermKeys[] = {
-    {"xterm-256color", {{"\033OP", kF1}, {"\033OA", kUp}, {"\033OB", kDown}, {"\033OD", kLeft},
-                        {"\033OC", kRight}, {"\033OH", kHome}, {"\033OF", kEnd}}},
+    {"xterm-256color",
+     {{"\033OP", kF1},
+      {"\033OA", kUp},
+      {"\033OB", kDown},
+      {"\033OD", kLeft},
+      {"\033OC", kRight},
+      {"\033OH", kHome},
+      {"\033OF", kEnd}}},
     {"tmux-256color", {{"\033OP", kF1}, {"\033OA", kUp}, {"\033OB", kDown}}},
     {"screen", {{"\033OP", kF1}, {"\033OA", kUp}}},
     {"linux", {{"\033[[A", kF1}, {"\033[A", kUp}, {"\033[B", kDown}}},
@@ -205,12 +223,12 @@ TEST(NcursesBackend, MapsPcAttributesToTerminalColours) {
         EXPECT_EQ(child.nextReport(), "drawn");
         const std::string out = child.takeOutput();
         for (const std::string& s : c.expected) {
-            EXPECT_NE(out.find(s), std::string::npos) << testing::PrintToString(s) << " in "
-                                                       << testing::PrintToString(out);
+            EXPECT_NE(out.find(s), std::string::npos)
+                << testing::PrintToString(s) << " in " << testing::PrintToString(out);
         }
         for (const std::string& s : c.absent) {
-            EXPECT_EQ(out.find(s), std::string::npos) << testing::PrintToString(s) << " in "
-                                                       << testing::PrintToString(out);
+            EXPECT_EQ(out.find(s), std::string::npos)
+                << testing::PrintToString(s) << " in " << testing::PrintToString(out);
         }
     }
 }

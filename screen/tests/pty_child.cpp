@@ -127,7 +127,9 @@ void PtyChild::resize(int cols, int rows) const {
     ioctl(master_, TIOCSWINSZ, &size);  // the kernel sends SIGWINCH to the child
 }
 
-void PtyChild::signal(int sig) const { kill(pid_, sig); }
+void PtyChild::signal(int sig) const {
+    kill(pid_, sig);
+}
 
 int PtyChild::wait() {
     int status = 0;

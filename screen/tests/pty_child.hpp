@@ -9,16 +9,16 @@
 namespace screen {
 
 class PtyChild {
-public:
+  public:
     // Reports from the child to the test travel as lines through a pipe; the child waits
     // until the test has taken the report and the terminal output before it, so each report
     // closes one clean phase of output.
     class Link {
-    public:
+      public:
         Link(int reports, int acks) : reports_(reports), acks_(acks) {}
         void report(std::string_view line) const;
 
-    private:
+      private:
         int reports_;
         int acks_;
     };
@@ -43,7 +43,7 @@ public:
     // Wait for the child to end; its wait status.
     int wait();
 
-private:
+  private:
     void readTerminal(int timeoutMs);
 
     int pid_ = -1;

@@ -22,7 +22,10 @@ CellBuffer baseFrame(bool monochrome) {
     CellBuffer cells;
     put(cells, 0, 0, "PROBE READY", 0x07);
     put(cells, 0, 74, "CORNER", 0x07);
-    put(cells, 2, 0, "\x01\x0D\x18\x19\x1A\x1B\x10\x11\x7F\xB0\xB1\xB2\xC9\xCD\xBB\xBA\xC8\xBC\xC4\xB3\xC7\xB6\xCB\xCA\xCE\xDB\xFE\x82", 0x07);
+    put(cells, 2, 0,
+        "\x01\x0D\x18\x19\x1A\x1B\x10\x11\x7F\xB0\xB1\xB2\xC9\xCD\xBB\xBA\xC8\xBC\xC4\xB3\xC7\xB6"
+        "\xCB\xCA\xCE\xDB\xFE\x82",
+        0x07);
     put(cells, 4, 0, "WHITE ON BLUE", 0x1F);
     put(cells, 5, 0, "BLINKING YELLOW", 0x9E);
     put(cells, 6, 0, "BLACK ON CYAN", 0x30);

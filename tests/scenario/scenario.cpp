@@ -1,9 +1,9 @@
 #include "scenario.hpp"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
-
-#include <gtest/gtest.h>
 #include <random>
 #include <sstream>
 
@@ -32,14 +32,17 @@ std::string readFile(const std::filesystem::path& path) {
 }
 
 void expectSnapshot(const std::string& actual, const std::filesystem::path& file) {
-    if (const char* update = std::getenv("UPDATE_SNAPSHOTS"); update && std::string(update) == "1") {
+    if (const char* update = std::getenv("UPDATE_SNAPSHOTS");
+        update && std::string(update) == "1") {
         std::ofstream(file, std::ios::binary) << actual;
         return;
     }
     EXPECT_EQ(actual, readFile(file)) << "snapshot " << file;
 }
 
-std::string TempDirectory::read(const std::string& name) const { return readFile(path_ / name); }
+std::string TempDirectory::read(const std::string& name) const {
+    return readFile(path_ / name);
+}
 
 void TempDirectory::write(const std::string& name, const std::string& content) const {
     std::ofstream(path_ / name, std::ios::binary) << content;

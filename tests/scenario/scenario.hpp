@@ -14,7 +14,7 @@ namespace scenario {
 // A fresh empty directory that is the current directory while the object lives, so that
 // a program's files (data, print file) are the test's own.
 class TempDirectory {
-public:
+  public:
     TempDirectory();
     ~TempDirectory();
     TempDirectory(const TempDirectory&) = delete;
@@ -25,7 +25,7 @@ public:
     std::string read(const std::string& name) const;
     void write(const std::string& name, const std::string& content) const;
 
-private:
+  private:
     std::filesystem::path path_;
     std::filesystem::path previous_;
 };
