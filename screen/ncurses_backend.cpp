@@ -25,6 +25,7 @@
 #include "cp437.hpp"
 #include "platform/console_speaker.hpp"
 #include "platform/signals.hpp"
+#include "platform/terminal_reset.hpp"
 
 namespace screen {
 namespace {
@@ -216,7 +217,7 @@ std::vector<KeyBinding> bindExtraKeys() {
     return bindings;
 }
 
-// The one open back end, for the fatal-signal handler.
+// The one open back end.
 class NcursesBackend;
 NcursesBackend* gOpen = nullptr;
 
@@ -245,8 +246,7 @@ class NcursesBackend final : public Backend {
     NcursesBackend(const NcursesBackend&) = delete;
     NcursesBackend& operator=(const NcursesBackend&) = delete;
 
-    // Give the terminal back, the cursor where it was: also what a fatal signal does on its way
-    // out, so nothing here may allocate.
+    // Give the terminal back, the cursor where it was.
     void restore() {
         if (console_) platform::consoleTone(STDOUT_FILENO, 0);
         endwin();
@@ -446,8 +446,23 @@ class NcursesBackend final : public Backend {
     std::optional<bool> cursorShown_;
 };
 
-void restoreOpenTerminal() {
-    if (gOpen != nullptr) gOpen->restore();
+// What a fatal signal writes on its way out, when ncurses can no longer be called: the
+// terminal's own strings without their padding ("$<5>"), which only hardware terminals needed.
+std::string resetSequence(const std::string& restoreCursor) {
+    std::string bytes;
+    for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
+        const char* s = tigetstr(name);
+        if (!validString(s)) continue;
+        for (; *s != '\0'; ++s) {
+            const char* padEnd = s[0] == '$' && s[1] == '<' ? std::strchr(s, '>') : nullptr;
+            if (padEnd != nullptr) {
+                s = padEnd;
+            } else {
+                bytes += *s;
+            }
+        }
+    }
+    return bytes + restoreCursor;
 }
 
 // Look the terminal up before ncurses takes it over: setupterm reports an unknown TERM
@@ -514,15 +529,19 @@ std::unique_ptr<Backend> openTerminal(std::string& error) {
     }
     std::string restoreCursor;
     if (!checkTerminal(term, restoreCursor, error)) return nullptr;
+    termios shellModes{};
+    tcgetattr(STDOUT_FILENO, &shellModes);
     // Before newterm: ncurses installs its own handlers only where a signal still has its
-    // default action, and ours both ignore the interrupt keys and restore on SIGTERM/SIGHUP.
+    // default action, and ours both ignore the interrupt keys and restore on the fatal ones.
     platform::ignoreInterruptKeys();
-    platform::onFatalSignal(restoreOpenTerminal);
+    platform::onFatalSignal(platform::restoreSavedTerminal);
     SCREEN* screen = newterm(nullptr, stdout, stdin);
     if (screen == nullptr) {
         error = std::string("cannot start the terminal '") + term + "'";
         return nullptr;
     }
+    platform::saveTerminalReset(STDOUT_FILENO, resetSequence(restoreCursor), shellModes,
+                                platform::isVirtualConsole(STDOUT_FILENO));
     setInputModes();
     return std::make_unique<NcursesBackend>(screen, choosePalette(), std::move(restoreCursor));
 }

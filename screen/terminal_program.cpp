@@ -1,6 +1,8 @@
+// Opens the terminal, runs a program on it and reports how it failed.
 #include "terminal_program.hpp"
 
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <new>
 #include <string>
@@ -28,6 +30,13 @@ int runTerminalProgram(const char* name, const std::function<int(Screen&)>& prog
         return runOnTerminal(name, program);
     } catch (const std::bad_alloc&) {
         std::fputs("Insufficient memory to run the program\n", stderr);
+        return 1;
+    } catch (const std::exception& e) {
+        // By now unwinding has closed the back end: the message lands on the normal screen.
+        std::fprintf(stderr, "%s: stopped by an unexpected error: %s\n", name, e.what());
+        return 1;
+    } catch (...) {
+        std::fprintf(stderr, "%s: stopped by an unexpected error\n", name);
         return 1;
     }
 }

@@ -1,5 +1,6 @@
 // The ncursesw back end on a pseudo-terminal: opening errors, key decoding per TERM, the bytes
-// a frame costs, colours, and handing the terminal to a child program and back.
+// a frame costs, colours, handing the terminal to a child program and back, and a program whose
+// exception escapes.
 #include "screen/ncurses_backend.hpp"
 
 #include <fcntl.h>
@@ -7,9 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "pty_child.hpp"
+#include "screen/terminal_program.hpp"
 
 namespace screen {
 namespace {
@@ -265,23 +268,64 @@ TEST(NcursesBackend, HandsTheTerminalToAChildAndRedrawsAfterwards) {
     EXPECT_EQ(child.nextReport(), "end");
 }
 
+// What a fatal signal writes: the terminal's own reset strings (attributes, cursor, keypad,
+// alternate screen, then the saved cursor position), without the padding vt100 asks for.
 TEST(NcursesBackend, FatalSignalGivesTheTerminalBack) {
-    PtyChild child("xterm-256color", 80, 25, [](Link& link) {
-        auto backend = openOrReport(link);
-        if (!backend) return;
-        backend->present(frameWith("MODEL", 0, 0, 0x1F), {});
-        link.report("drawn");
-        backend->readKey();
-    });
-    ASSERT_EQ(child.nextReport(), "open");
-    EXPECT_EQ(child.nextReport(), "drawn");
-    child.takeOutput();
-    // The child reads keys in the pty's foreground process group; hang it up.
-    child.signal(SIGHUP);
-    const int status = child.wait();
-    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGHUP);
-    const std::string out = child.takeOutput();
-    EXPECT_NE(out.find("\033[?1049l"), std::string::npos) << testing::PrintToString(out);
+    struct Case {
+        const char* term;
+        int sig;
+        const char* reset;
+    } const cases[] = {
+        {"xterm-256color", SIGHUP,
+         "\033(B\033[m\033[?12l\033[?25h\033[?1l\033>\033[?1049l\033[23;0;0t\0338"},
+        {"vt100", SIGTERM, "\033[m\017\033[?1l\033>\0338"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.term);
+        PtyChild child(c.term, 80, 25, [](Link& link) {
+            auto backend = openOrReport(link);
+            if (!backend) return;
+            backend->present(frameWith("MODEL", 0, 0, 0x1F), {});
+            link.report("drawn");
+            backend->readKey();
+        });
+        ASSERT_EQ(child.nextReport(), "open");
+        EXPECT_EQ(child.nextReport(), "drawn");
+        child.takeOutput();
+        // The child reads keys in the pty's foreground process group.
+        child.signal(c.sig);
+        const int status = child.wait();
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.sig);
+        EXPECT_EQ(testing::PrintToString(child.takeOutput()), testing::PrintToString(c.reset));
+    }
+}
+
+TEST(TerminalProgram, AnEscapingExceptionIsReportedOnTheNormalScreen) {
+    struct Case {
+        void (*fail)();
+        const char* message;
+    } const cases[] = {
+        {[] { throw std::runtime_error("no more cells"); },
+         "probe: stopped by an unexpected error: no more cells"},
+        {[] { throw 42; }, "probe: stopped by an unexpected error\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        auto fail = c.fail;
+        PtyChild child("xterm-256color", 80, 25, [fail](Link& link) {
+            const int code = runTerminalProgram("probe", [fail](Screen&) -> int {
+                fail();
+                return 0;
+            });
+            link.report(std::to_string(code));
+        });
+        EXPECT_EQ(child.nextReport(), "1");
+        const std::string out = child.takeOutput();
+        const auto left = out.find("\033[?1049l");
+        const auto message = out.find(c.message);
+        ASSERT_NE(message, std::string::npos) << testing::PrintToString(out);
+        EXPECT_LT(left, message) << testing::PrintToString(out);
+    }
 }
 
 }  // namespace

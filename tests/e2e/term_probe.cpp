@@ -1,8 +1,10 @@
 // term_probe: a small program on the ncursesw back end for the end-to-end tests. It draws
 // glyphs and colours at known cells, shows every key code it reads, and on request runs a
-// child program or ends with a chosen exit code.
+// child program, ends with a chosen exit code or lets an exception escape.
 //   q: exit 0   x: exit 3   c: run the program named on the command line, then redraw
+//   t: throw an exception that nothing catches
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 
 #include "platform/child_program.hpp"
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
         put(cells, 10, 0, "key #" + std::to_string(count) + ": " + std::to_string(key), 0x07);
         if (key == 'q') return 0;
         if (key == 'x') return 3;
+        if (key == 't') throw std::runtime_error("probe gives up");
         if (key == 'c' && argc > 1) {
             const auto path = platform::findInCurrentDirectory(argv[1]);
             backend->suspend();

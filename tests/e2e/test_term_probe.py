@@ -2,6 +2,7 @@
 colours, the size notice, Ctrl-Z, a child program, and the terminal left sane on every exit."""
 
 import os
+import resource
 import signal
 import tempfile
 import unittest
@@ -121,7 +122,12 @@ class Ending(ProbeTest):
                 pane.close()
 
     def test_fatal_signals_leave_a_sane_terminal(self):
-        for sig in (signal.SIGTERM, signal.SIGHUP):
+        # The crashes need no core files; the tmux server and the probe inherit the limit.
+        soft, hard = resource.getrlimit(resource.RLIMIT_CORE)
+        resource.setrlimit(resource.RLIMIT_CORE, (0, hard))
+        self.addCleanup(resource.setrlimit, resource.RLIMIT_CORE, (soft, hard))
+        for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGSEGV, signal.SIGBUS,
+                    signal.SIGFPE, signal.SIGILL, signal.SIGABRT):
             with self.subTest(signal=sig.name):
                 pane = self.probe()
                 pane.wait_for_text("PROBE READY")
@@ -129,6 +135,13 @@ class Ending(ProbeTest):
                 self.assertEqual(pane.wait_exit(), 128 + sig)
                 self.assert_terminal_given_back(pane)
                 pane.close()
+        # An uncaught exception: the terminal comes back before the exception is named.
+        pane = self.probe()
+        pane.wait_for_text("PROBE READY")
+        pane.send_text("t")
+        self.assertEqual(pane.wait_exit(), 128 + signal.SIGABRT)
+        self.assert_terminal_given_back(pane)
+        pane.wait_for_text("what():  probe gives up")
 
 
 class JobControl(ProbeTest):
