@@ -1,21 +1,26 @@
-// Reading and writing the lines of the index file.
+// Reading, checking and writing the index file.
 #include "index_file.hpp"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cstdio>
-#include <limits>
+#include <cstdlib>
 #include <system_error>
+
+#include "line_reader.hpp"
 
 namespace consult {
 namespace {
 
+namespace fs = std::filesystem;
+
 constexpr std::size_t kTabStop = 8;
 constexpr std::size_t kMaxOffsetDigits = 10;
 constexpr std::size_t kMaxCountDigits = 5;
-
-bool hasBody(RowKind kind) {
-    return kind == RowKind::kOnDemand || kind == RowKind::kSkipped;
-}
+// Ctrl-Z, two numbers of up to 20 digits, the checksum, two commas and CR LF.
+constexpr std::size_t kCheckLineRoom = 64;
 
 // Reads an unsigned decimal of 1 to maxDigits digits from the front of text.
 template <typename T>
@@ -25,6 +30,46 @@ bool takeNumber(std::string_view& text, std::size_t maxDigits, T& value) {
     if (ec != std::errc{} || digits == 0 || digits > maxDigits || text.front() == '-') return false;
     text.remove_prefix(digits);
     return true;
+}
+
+// The whole file; false when it cannot be read or is longer than limit.
+bool readAtMost(std::FILE* file, std::size_t limit, std::string& bytes) {
+    char buffer[4096];
+    std::size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, file)) > 0) {
+        if (bytes.size() + n > limit) return false;
+        bytes.append(buffer, n);
+    }
+    return std::ferror(file) == 0;
+}
+
+bool readSoundRows(std::FILE* file, int capacity, int width, std::uintmax_t textSize,
+                   std::vector<StoreRow>& rows) {
+    const auto rowCapacity = static_cast<std::size_t>(capacity);
+    const int lineWidth = width + kIndexExtraWidth;
+    // A file longer than a full store of the longest lines cannot fit, whatever it holds.
+    std::string bytes;
+    if (!readAtMost(file, rowCapacity * static_cast<std::size_t>(lineWidth + 2) + kCheckLineRoom,
+                    bytes)) {
+        return false;
+    }
+    // No row holds a Ctrl-Z, so the first one starts the check line, which must end the file.
+    const std::string_view all(bytes);
+    const std::size_t checkStart = all.find(static_cast<char>(kCtrlZ));
+    if (checkStart == std::string_view::npos) return false;
+
+    std::rewind(file);
+    LineReader reader(file, lineWidth);
+    std::string line;
+    StoreRow row;
+    while (reader.next(line)) {
+        if (rows.size() >= rowCapacity || !parseIndexLine(line, width, row)) return false;
+        rows.push_back(std::move(row));
+    }
+    return !reader.failed() &&
+           all.substr(checkStart) ==
+               indexCheckLine(all.substr(0, checkStart), textSize, rows.size()) &&
+           bodiesFitText(rows, textSize);
 }
 
 }  // namespace
@@ -55,7 +100,7 @@ std::string indexLine(const StoreRow& row) {
     return compressBlanks(line);
 }
 
-bool parseIndexLine(std::string_view line, int width, std::uintmax_t textSize, StoreRow& row) {
+bool parseIndexLine(std::string_view line, int width, StoreRow& row) {
     const auto rowWidth = static_cast<std::size_t>(width);
     row = StoreRow{};
     if (line.empty() || line.front() != '*') {
@@ -81,33 +126,78 @@ bool parseIndexLine(std::string_view line, int width, std::uintmax_t textSize, S
     }
     tail.remove_prefix(1);
     if (!takeNumber(tail, kMaxCountDigits, count)) return false;
-    if (tail.find_first_not_of(' ') != std::string_view::npos || offset > textSize) return false;
+    if (tail.find_first_not_of(' ') != std::string_view::npos) return false;
     row.offset = offset;
     row.lineCount = count;
     return true;
 }
 
-StoreError writeIndexFile(const std::filesystem::path& path, const std::vector<StoreRow>& rows) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (file == nullptr) return StoreError::kCannotOpen;
+std::string indexCheckLine(std::string_view rowLines, std::uintmax_t textSize,
+                           std::size_t rowCount) {
+    // 32-bit FNV-1a: cheap, and any changed, lost or added byte changes it.
+    std::uint32_t hash = 2166136261U;
+    for (const char c : rowLines) {
+        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
+    }
+    char digits[9];
+    std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(hash));
+    return static_cast<char>(kCtrlZ) + std::to_string(textSize) + ',' + std::to_string(rowCount) +
+           ',' + digits + "\r\n";
+}
+
+bool bodiesFitText(const std::vector<StoreRow>& rows, std::uintmax_t textSize) {
+    std::uintmax_t least = 0;  // the fewest bytes the lines up to this row can take
+    for (const StoreRow& row : rows) {
+        ++least;
+        if (!hasBody(row.kind)) continue;
+        if (row.offset < least) return false;
+        least = std::uintmax_t{row.offset} + static_cast<std::uintmax_t>(row.lineCount);
+    }
+    return least <= textSize;
+}
+
+IndexRead readIndexFile(const fs::path& path, int capacity, int width, std::uintmax_t textSize,
+                        std::vector<StoreRow>& rows) {
+    rows.clear();
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return IndexRead::kStale;
+    const bool sound = readSoundRows(file, capacity, width, textSize, rows);
+    if (std::fclose(file) != 0 && sound) return IndexRead::kCannotClose;
+    return sound ? IndexRead::kSound : IndexRead::kStale;
+}
+
+StoreError writeIndexFile(const fs::path& path, const std::vector<StoreRow>& rows,
+                          std::uintmax_t textSize) {
+    std::string bytes;
+    for (const StoreRow& row : rows) bytes += indexLine(row) + "\r\n";
+    bytes += indexCheckLine(bytes, textSize, rows.size());
+
+    std::string temporary = path.string() + ".XXXXXX";
+    const int fd = ::mkstemp(temporary.data());
+    if (fd < 0) return StoreError::kCannotOpen;
+    // mkstemp makes the file private to its owner; the index gets the permissions of any file
+    // this user creates. Where that fails (a file system without modes) the index still serves.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
 
     StoreError error = StoreError::kNone;
-    for (const StoreRow& row : rows) {
-        const std::string line = indexLine(row) + "\r\n";
-        if (std::fwrite(line.data(), 1, line.size(), file) != line.size()) {
+    std::FILE* file = ::fdopen(fd, "wb");
+    if (file == nullptr) {
+        ::close(fd);
+        error = StoreError::kCannotOpen;
+    } else {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
             error = StoreError::kIndexWrite;
-            break;
         }
+        if (std::fclose(file) != 0 && error == StoreError::kNone) error = StoreError::kCannotClose;
     }
-    if (std::fclose(file) != 0 && error == StoreError::kNone) error = StoreError::kCannotClose;
     std::error_code ec;
     if (error == StoreError::kNone) {
-        std::filesystem::rename(temporary, path, ec);
+        fs::rename(temporary, path, ec);
         if (ec) error = StoreError::kCannotOpen;
     }
-    if (error != StoreError::kNone) std::filesystem::remove(temporary, ec);
+    if (error != StoreError::kNone) fs::remove(temporary, ec);
     return error;
 }
 

@@ -1,5 +1,6 @@
-// The index file of a recommendation text: one line per stored row, blank runs as tabs, and
-// the body offset and line count after a second "*" on on-demand and skipped keyword lines.
+// The index file of a recommendation text: one line per stored row, blank runs as tabs, the body
+// offset and line count after a second "*" on on-demand and skipped keyword lines, and a check
+// line after the rows that ties the index to its text.
 #pragma once
 
 #include <cstdint>
@@ -26,11 +27,35 @@ std::string indexLine(const StoreRow& row);
 // and a line whose part before its last "*" ends in a comma and A or M is an on-demand or
 // skipped keyword line with the offset and count after that "*". False when the line cannot
 // come from a sound index: a keyword longer than the width, or an on-demand or skipped keyword
-// line without a valid offset (at most the text file's size) and line count.
-bool parseIndexLine(std::string_view line, int width, std::uintmax_t textSize, StoreRow& row);
+// line without a valid offset and line count.
+bool parseIndexLine(std::string_view line, int width, StoreRow& row);
 
-// Writes the index to a temporary file beside it and renames that into place, so that no
-// partial index is ever left where a later load would trust it.
-StoreError writeIndexFile(const std::filesystem::path& path, const std::vector<StoreRow>& rows);
+// The line that follows the row lines of an index: a Ctrl-Z, which ends the rows for the line
+// reader, then the size of the text, the number of rows and a checksum of the row lines' bytes,
+// separated by commas, and CR LF.
+std::string indexCheckLine(std::string_view rowLines, std::uintmax_t textSize,
+                           std::size_t rowCount);
+
+// Every text line takes at least one byte, so in a sound index each on-demand or skipped body
+// starts no earlier than the lines before it could end, and the bodies and the rows after them
+// still fit in the text's size.
+bool bodiesFitText(const std::vector<StoreRow>& rows, std::uintmax_t textSize);
+
+enum class IndexRead {
+    kSound,
+    kStale,        // not the complete index of this text: the text is to be read instead
+    kCannotClose,  // the index file could not be closed
+};
+
+// Reads the index of a text of textSize bytes into rows. The index is stale unless its check
+// line follows the rows exactly, ends the file and matches the rows and the size, every line
+// parses, the rows fit the capacity and the bodies fit the text; rows then holds no meaning.
+IndexRead readIndexFile(const std::filesystem::path& path, int capacity, int width,
+                        std::uintmax_t textSize, std::vector<StoreRow>& rows);
+
+// Writes the index to a fresh file beside it and renames that into place, so that a reader
+// finds either the previous file or the whole new index.
+StoreError writeIndexFile(const std::filesystem::path& path, const std::vector<StoreRow>& rows,
+                          std::uintmax_t textSize);
 
 }  // namespace consult

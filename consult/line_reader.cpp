@@ -6,7 +6,6 @@
 namespace consult {
 namespace {
 
-constexpr int kCtrlZ = 0x1A;
 constexpr std::size_t kTabStop = 8;
 
 }  // namespace

@@ -7,6 +7,9 @@
 
 namespace consult {
 
+// Ends the data when it starts a line.
+inline constexpr int kCtrlZ = 0x1A;
+
 // Lines end at LF, CR, or a CR LF or LF CR pair. Tabs expand to the next multiple of 8 columns;
 // a line keeps at most `width` characters and the rest up to its end is dropped. The data ends
 // at the end of the file or at a Ctrl-Z at the start of a line; a Ctrl-Z inside a line ends

@@ -14,11 +14,8 @@ namespace {
 bool isKeywordLine(std::string_view line) {
     return !line.empty() && line.front() == '*';
 }
-bool hasBody(RowKind kind) {
-    return kind == RowKind::kOnDemand || kind == RowKind::kSkipped;
-}
 
-// An index is trusted only when it is a regular file at least as new as its text; an older one
+// An index is read only when it is a regular file at least as new as its text; an older one
 // would give old text or point on-demand sections at stale offsets.
 bool indexIsCurrent(const std::filesystem::path& text, const std::filesystem::path& index) {
     std::error_code ec;
@@ -78,13 +75,13 @@ bool SectionStore::load(const std::filesystem::path& path, bool withIndex) {
     std::filesystem::path indexPath = path;
     indexPath.replace_extension(".inx");
     if (indexIsCurrent(path, indexPath)) {
-        switch (loadIndex(indexPath)) {
-            case IndexResult::kLoaded:
+        switch (readIndexFile(indexPath, capacity_, width_, fileSize_, rows_)) {
+            case IndexRead::kSound:
                 return finishLoad(true);
-            case IndexResult::kFailed:
-                return false;
-            case IndexResult::kUnusable:
-                // Rebuild from the text, which also replaces the bad index.
+            case IndexRead::kCannotClose:
+                return fail(StoreError::kCannotClose);
+            case IndexRead::kStale:
+                // Read the text instead, which also replaces the index.
                 rows_.clear();
                 break;
         }
@@ -119,7 +116,8 @@ bool SectionStore::loadText(bool writeIndex, const std::filesystem::path& indexP
     if (reader.failed()) return fail(StoreError::kCannotOpen);
 
     if (writeIndex) {
-        if (const StoreError error = writeIndexFile(indexPath, rows_); error != StoreError::kNone) {
+        if (const StoreError error = writeIndexFile(indexPath, rows_, fileSize_);
+            error != StoreError::kNone) {
             return fail(error);
         }
         // The index keeps a keyword line whole; in the store a keyword ends at a second "*".
@@ -131,34 +129,6 @@ bool SectionStore::loadText(bool writeIndex, const std::filesystem::path& indexP
         }
     }
     return finishLoad(anyBody);
-}
-
-SectionStore::IndexResult SectionStore::loadIndex(const std::filesystem::path& indexPath) {
-    std::FILE* index = std::fopen(indexPath.c_str(), "rb");
-    if (index == nullptr) return IndexResult::kUnusable;
-    const auto capacity = static_cast<std::size_t>(capacity_);
-    LineReader reader(index, width_ + kIndexExtraWidth);
-    std::string line;
-    StoreRow row;
-    IndexResult result = IndexResult::kLoaded;
-    while (reader.next(line)) {
-        if (rows_.size() >= capacity) {
-            result = IndexResult::kFailed;
-            fail(StoreError::kFull);
-            break;
-        }
-        if (!parseIndexLine(line, width_, fileSize_, row)) {
-            result = IndexResult::kUnusable;
-            break;
-        }
-        rows_.push_back(std::move(row));
-    }
-    if (result == IndexResult::kLoaded && reader.failed()) result = IndexResult::kUnusable;
-    if (std::fclose(index) != 0 && result == IndexResult::kLoaded) {
-        fail(StoreError::kCannotClose);
-        result = IndexResult::kFailed;
-    }
-    return result;
 }
 
 bool SectionStore::finishLoad(bool keepFileOpen) {

@@ -63,11 +63,8 @@ class SectionStore {
     friend std::string_view sectionRow(const SectionStore&, int);
     friend void freeStore(SectionStore&);
 
-    enum class IndexResult { kLoaded, kUnusable, kFailed };
-
     bool load(const std::filesystem::path& path, bool withIndex);
     bool loadText(bool writeIndex, const std::filesystem::path& indexPath);
-    IndexResult loadIndex(const std::filesystem::path& indexPath);
     bool finishLoad(bool keepFileOpen);
     bool fail(StoreError error);
     void clearRows();
@@ -89,9 +86,10 @@ class SectionStore {
 };
 
 // Loads the recommendation text file through its index file (the path with its extension
-// replaced by ".inx"): the index is read when it exists and is not older than the text, and
-// is written after a full read of the text otherwise. Empties the store first; on failure the
-// store stays empty and lastError() tells why.
+// replaced by ".inx"): the index is read when it exists, is not older than the text and proves
+// to be the complete index of this text; otherwise the text is read in full and the index
+// written anew. Empties the store first; on failure the store stays empty and lastError() tells
+// why.
 bool loadRecommendationText(SectionStore& store, const std::filesystem::path& path);
 
 // Loads a section text file without any index (the help text).
@@ -110,6 +108,10 @@ std::string_view sectionRow(const SectionStore& store, int i);
 // Releases every row and closes the text file.
 void freeStore(SectionStore& store);
 
+// On-demand and skipped sections keep their bodies in the text file.
+inline bool hasBody(RowKind kind) {
+    return kind == RowKind::kOnDemand || kind == RowKind::kSkipped;
+}
 // The kind of a keyword line, from its last two characters.
 RowKind keywordKind(std::string_view line);
 // The keyword of a keyword row: its text without a final comma and letter.

@@ -2,10 +2,14 @@
 #include "consult/index_file.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "report_fixture.hpp"
 #include "test_support.hpp"
 
 namespace consult {
@@ -18,6 +22,13 @@ using testing::readFile;
 using testing::rowTexts;
 using testing::writeFile;
 using Rows = std::vector<std::string>;
+
+// Row lines of an index followed by the check line that makes them a sound index of a text of
+// textSize bytes.
+std::string sealed(const std::string& rowLines, std::uintmax_t textSize) {
+    const auto rows = static_cast<std::size_t>(std::count(rowLines.begin(), rowLines.end(), '\n'));
+    return rowLines + indexCheckLine(rowLines, textSize, rows);
+}
 
 TEST(CompressBlanks, WritesBlankRunsThatReachATabStopAsTabs) {
     const std::vector<std::pair<std::string, std::string>> cases{
@@ -49,9 +60,12 @@ TEST_F(IndexTest, IndexHasOneLinePerStoredRowInItsExactFormat) {
                          std::string(80, 'w') + "\n");
     SectionStore store(600, 80);
     ASSERT_TRUE(load(store));
+    // After the rows: Ctrl-Z, the text's size, the number of rows and the rows' checksum.
     EXPECT_EQ(readFile(index_),
               "pre\r\n*ONE\r\nab\t    c\r\n*TWO,A*30,2\r\n*THREE,M*43,1\r\n*FOUR\r\n\r\n" +
-                  std::string(80, 'w') + "\r\n");
+                  std::string(80, 'w') +
+                  "\r\n\x1a"
+                  "133,8,486750f8\r\n");
     // No temporary file is left beside the index.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator{}), 2);
     // The offsets and counts never show in the rows.
@@ -68,8 +82,9 @@ TEST_F(IndexTest, LoadThroughTheIndexGivesTheSameSections) {
     ASSERT_TRUE(load(fromText));
     ASSERT_TRUE(fs::exists(index_));
 
-    // Change the text behind the index's back: resident rows then come from the index alone.
-    const std::string edited = text.substr(0, text.find("*LAST")) + "*LAST\r\nedited\r\n";
+    // Change the text behind the index's back, keeping its size: resident rows then come from
+    // the index alone.
+    const std::string edited = text.substr(0, text.find("*LAST")) + "*LAST\r\nLAST\r\n";
     writeFile(text_, edited);
     makeOlder(text_, index_);
     SectionStore fromIndex(600, 80);
@@ -134,12 +149,13 @@ TEST_F(IndexTest, IndexOlderThanItsTextIsRebuilt) {
     EXPECT_EQ(currentSection(store), (Rows{"new", "new"}));
     ASSERT_TRUE(selectSection(store, "*TWO"));
     EXPECT_EQ(currentSection(store), Rows{"new two"});
-    EXPECT_EQ(readFile(index_), "*ONE\r\nnew\r\nnew\r\n*TWO,A*20,1\r\n");
+    EXPECT_EQ(readFile(index_), sealed("*ONE\r\nnew\r\nnew\r\n*TWO,A*20,1\r\n", 28));
 }
 
-TEST_F(IndexTest, UnsoundIndexIsRebuiltFromTheText) {
+// Each index carries a correct check line, so that only the keyword line is at fault.
+TEST_F(IndexTest, UnsoundKeywordLineIsRebuiltFromTheText) {
     const std::string text = "*ONE\none\n*TWO,A\nx\ny\n";  // the body of *TWO starts at 16
-    const std::string sound = "*ONE\r\none\r\n*TWO,A*16,2\r\n";
+    const std::string sound = sealed("*ONE\r\none\r\n*TWO,A*16,2\r\n", text.size());
     for (const std::string& keywordLine :
          std::vector<std::string>{"*TWO,A", "*TWO,A*", "*TWO,A*16", "*TWO,A*16,", "*TWO,A*x,2",
                                   "*TWO,A*16,y", "*TWO,A*-1,2", "*TWO,A*16,-2", "*TWO,A*21,2",
@@ -147,7 +163,7 @@ TEST_F(IndexTest, UnsoundIndexIsRebuiltFromTheText) {
                                   "*TWO,A*+16,2", "*TWO,M*16", "*" + std::string(85, 'K')}) {
         SCOPED_TRACE(keywordLine);
         writeFile(text_, text);
-        writeFile(index_, "*ONE\r\none\r\n" + keywordLine + "\r\n");
+        writeFile(index_, sealed("*ONE\r\none\r\n" + keywordLine + "\r\n", text.size()));
         makeOlder(text_, index_);
         SectionStore store(600, 80);
         ASSERT_TRUE(load(store));
@@ -158,8 +174,10 @@ TEST_F(IndexTest, UnsoundIndexIsRebuiltFromTheText) {
 }
 
 TEST_F(IndexTest, StaleOffsetsFailTheSelectionAndKeepTheStore) {
-    writeFile(text_, "*ONE,A\none\n*TWO,A\nx\ny\n");
-    writeFile(index_, "*ONE,A*7,1\r\n*TWO,A*18,5\r\n");  // *TWO claims more lines than remain
+    // *TWO claims three lines, which fit in the text's size but are not there.
+    const std::string text = "*ONE,A\none\n*TWO,A\nxyz\n";
+    writeFile(text_, text);
+    writeFile(index_, sealed("*ONE,A*7,1\r\n*TWO,A*18,3\r\n", text.size()));
     makeOlder(text_, index_);
     SectionStore store(600, 80);
     ASSERT_TRUE(load(store));
@@ -174,13 +192,14 @@ TEST_F(IndexTest, StaleOffsetsFailTheSelectionAndKeepTheStore) {
     EXPECT_EQ(currentSection(store), Rows{"one"});
 }
 
-TEST_F(IndexTest, IndexWithMoreRowsThanTheCapacityFails) {
+TEST_F(IndexTest, IndexWithMoreRowsThanTheCapacityIsRebuilt) {
     writeFile(text_, "*ONE\na\n");
-    writeFile(index_, "*ONE\r\na\r\nb\r\nc\r\n");
+    writeFile(index_, sealed("*ONE\r\na\r\nb\r\nc\r\n", 7));
     makeOlder(text_, index_);
     SectionStore store(3, 80);
-    EXPECT_FALSE(load(store));
-    EXPECT_EQ(store.lastError(), StoreError::kFull);
+    ASSERT_TRUE(load(store));
+    EXPECT_EQ(rowTexts(store), (Rows{"*ONE", "a"}));
+    EXPECT_EQ(readFile(index_), sealed("*ONE\r\na\r\n", 7));
 }
 
 TEST_F(IndexTest, FullStoreWritesNoIndex) {
@@ -205,6 +224,153 @@ TEST_F(IndexTest, IndexThatCannotBeCreatedFailsTheLoad) {
     EXPECT_EQ(store.lastError(), StoreError::kCannotOpen);
     EXPECT_TRUE(store.rows().empty());
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator{}), 2);
+}
+
+// A text and the index beside it.
+struct Files {
+    std::string text;
+    std::string index;
+};
+
+// The index with other numbers on the line of `keyword`, sealed again so that only the numbers
+// are wrong.
+std::string renumbered(const Files& files, const std::string& keyword, std::uintmax_t offset,
+                       std::uintmax_t count) {
+    const std::size_t line = files.index.find("\n" + keyword + "*") + 1;
+    const std::size_t end = files.index.find('\r', line);
+    std::string rows = files.index.substr(0, files.index.find('\x1a'));
+    rows.replace(line, end - line,
+                 keyword + "*" + std::to_string(offset) + "," + std::to_string(count));
+    return sealed(rows, files.text.size());
+}
+
+// The offset written for a keyword's body.
+std::uintmax_t offsetOf(const Files& files, const std::string& keyword) {
+    const std::size_t at = files.index.find("\n" + keyword + "*") + keyword.size() + 2;
+    return std::stoull(files.index.substr(at));
+}
+
+struct DamageCase {
+    const char* name;
+    // Makes the files to load from the fixture and its sound index.
+    Files (*damage)(Files sound);
+};
+
+class DamagedIndexTest : public ::testing::TestWithParam<DamageCase> {
+  protected:
+    // Loads the text in a folder of its own without an index: the store of a full read and the
+    // index that read writes.
+    std::string fullRead(const std::string& text, SectionStore& store) {
+        const fs::path fresh = dir_.path() / "fresh";
+        fs::create_directories(fresh);
+        writeFile(fresh / "rec.txt", text);
+        fs::remove(fresh / "rec.inx");
+        EXPECT_TRUE(loadRecommendationText(store, fresh / "rec.txt"));
+        return readFile(fresh / "rec.inx");
+    }
+
+    testing::TempDir dir_;
+    fs::path text_ = dir_.path() / "rec.txt";
+    fs::path index_ = dir_.path() / "rec.inx";
+};
+
+TEST_P(DamagedIndexTest, GivesTheFullReportAndIsRebuilt) {
+    SectionStore fixture(600, 80);
+    const std::string text = readFile(testing::kReportFixture);
+    const Files damaged = GetParam().damage({text, fullRead(text, fixture)});
+    SectionStore expected(600, 80);
+    const std::string soundIndex = fullRead(damaged.text, expected);
+
+    writeFile(text_, damaged.text);
+    writeFile(index_, damaged.index);
+    makeOlder(text_, index_);
+    SectionStore store(600, 80);
+    ASSERT_TRUE(loadRecommendationText(store, text_)) << static_cast<int>(store.lastError());
+    EXPECT_EQ(rowTexts(store), rowTexts(expected));
+    int sections = 0;
+    for (const StoreRow& row : expected.rows()) {
+        if (row.kind == RowKind::kText) continue;
+        const std::string keyword(rowKeyword(row.text));
+        EXPECT_EQ(selectSection(store, keyword), selectSection(expected, keyword)) << keyword;
+        EXPECT_EQ(currentSection(store), currentSection(expected)) << keyword;
+        sections += sectionRowCount(store) > 0;
+    }
+    EXPECT_EQ(sections, 95);  // every section of the fixture but the skipped one
+    EXPECT_EQ(readFile(index_), soundIndex);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damage, DamagedIndexTest,
+    ::testing::Values(DamageCase{"TruncatedAtALine",
+                                 [](Files f) {
+                                     f.index.resize(f.index.find('\n', f.index.size() / 2) + 1);
+                                     return f;
+                                 }},
+                      DamageCase{"TruncatedMidLine",
+                                 [](Files f) {
+                                     f.index.resize(f.index.find('\n', f.index.size() / 2) + 3);
+                                     return f;
+                                 }},
+                      DamageCase{"Empty",
+                                 [](Files f) {
+                                     f.index.clear();
+                                     return f;
+                                 }},
+                      DamageCase{"RandomBytes",
+                                 [](Files f) {
+                                     std::mt19937 random(1);
+                                     for (char& c : f.index) c = static_cast<char>(random() & 0xFF);
+                                     return f;
+                                 }},
+                      DamageCase{"RepeatedFourTimes",
+                                 [](Files f) {
+                                     f.index = f.index + f.index + f.index + f.index;
+                                     return f;
+                                 }},
+                      DamageCase{"LongerThanAFullStore",
+                                 [](Files f) {
+                                     f.index += std::string(600 * 100, 'x');
+                                     return f;
+                                 }},
+                      DamageCase{"CountPastTheEnd",
+                                 [](Files f) {
+                                     const std::uintmax_t offset = offsetOf(f, "*WHAT_DES,A");
+                                     f.index = renumbered(f, "*WHAT_DES,A", offset,
+                                                          f.text.size() - offset + 1);
+                                     return f;
+                                 }},
+                      DamageCase{"OffsetPastTheEnd",
+                                 [](Files f) {
+                                     f.index = renumbered(f, "*WHAT_DES,A", f.text.size() + 1, 0);
+                                     return f;
+                                 }},
+                      DamageCase{"OffsetBeforeTheLinesAheadOfIt",
+                                 [](Files f) {
+                                     f.index =
+                                         renumbered(f, "*MANOVA,A", offsetOf(f, "*ANCOVA,A"), 1);
+                                     return f;
+                                 }},
+                      DamageCase{"TextOfADifferentSizeWithAnOlderTime",
+                                 [](Files f) {
+                                     const std::size_t at = f.text.find("= ANOVA/REGN") + 12;
+                                     f.text.insert(at, ", now longer");
+                                     return f;
+                                 }}),
+    testing::CaseName{});
+
+TEST_F(IndexTest, RebuildReplacesTheIndexFileWithANewOne) {
+    writeFile(text_, "*ONE\none\n");
+    writeFile(index_, "*ONE\r\n");
+    makeOlder(text_, index_);
+    // A second name for the damaged file shows whether it was rewritten in place.
+    fs::create_hard_link(index_, dir_.path() / "old.inx");
+    SectionStore store(600, 80);
+    ASSERT_TRUE(load(store));
+    EXPECT_EQ(readFile(dir_.path() / "old.inx"), "*ONE\r\n");
+    EXPECT_EQ(readFile(index_), sealed("*ONE\r\none\r\n", 9));
+    // The index has the permissions of any file the user creates, and nothing else is left.
+    EXPECT_EQ(fs::status(index_).permissions(), fs::status(text_).permissions());
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator{}), 3);
 }
 
 }  // namespace
