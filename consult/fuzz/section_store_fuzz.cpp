@@ -1,16 +1,18 @@
 // Fuzzes loading a text file with its index file and selecting sections: the store must survive
 // any bytes in either file.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "consult/index_file.hpp"
+#include "consult/line_reader.hpp"
 #include "consult/section_store.hpp"
+#include "platform/tests/temp_dir.hpp"
 
 namespace {
 
@@ -22,18 +24,23 @@ void writeFile(const fs::path& path, std::string_view bytes) {
 }
 
 // A directory of this process's own, removed again when the fuzzer exits.
-struct ScratchDir {
-    fs::path path = fs::temp_directory_path() / ("consult-fuzz-" + std::to_string(getpid()));
-    ScratchDir() { fs::create_directories(path); }
-    ~ScratchDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-};
-
 const fs::path& scratchDir() {
-    static const ScratchDir dir;
-    return dir.path;
+    static const platform::TempDir dir;
+    return dir.path();
+}
+
+// Ends the index's rows (up to its first Ctrl-Z) with the check line of a sound index of the
+// text, so that the fuzzer also reaches the loads that trust what the rows say.
+std::string sealed(std::string_view index, const fs::path& indexPath, std::uintmax_t textSize) {
+    const std::string rows(index.substr(0, index.find(static_cast<char>(consult::kCtrlZ))));
+    writeFile(indexPath, rows);
+    std::FILE* file = std::fopen(indexPath.c_str(), "rb");
+    if (file == nullptr) return rows;
+    consult::LineReader reader(file, 80 + consult::kIndexExtraWidth);
+    std::size_t count = 0;
+    for (std::string line; reader.next(line);) ++count;
+    std::fclose(file);
+    return rows + consult::indexCheckLine(rows, textSize, count);
 }
 
 // Selects every keyword of the store twice over, in both orders, and reads every row.
@@ -58,7 +65,8 @@ void exercise(consult::SectionStore& store) {
 
 }  // namespace
 
-// The first byte splits the rest into the text file and the index file and picks the capacity.
+// The first byte splits the rest into the text file and the index file, picks the capacity
+// (its low six bits) and, with its bit 6, gives the index a check line that fits the text.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
@@ -66,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fs::path text = scratchDir() / "fuzz.txt";
     const fs::path index = scratchDir() / "fuzz.inx";
     writeFile(text, bytes.substr(0, split));
-    writeFile(index, bytes.substr(split));
+    writeFile(index, (data[0] & 0x40) != 0 ? sealed(bytes.substr(split), index, split)
+                                           : std::string(bytes.substr(split)));
     // The index is trusted only when it is not older than the text.
     fs::last_write_time(index, fs::last_write_time(text));
 
