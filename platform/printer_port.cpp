@@ -1,21 +1,66 @@
 // The print file destination: plain POSIX appends, so a failing device (a full disk, a removed
-// file system) is reported by the write that meets it.
+// file system, a pipe whose reader has gone) is reported by the write that meets it.
 #include "printer_port.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
+#include <ctime>
 
 namespace platform {
+namespace {
+
+bool writeAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        text.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// A pipe whose reader has gone raises SIGPIPE on a write, which would end the program. The
+// signal is held back while writing, so that the write fails with EPIPE like any other device
+// error, and a SIGPIPE the write raised is taken off again.
+bool writeHoldingPipeSignal(int fd, std::string_view text) {
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    sigset_t pending;
+    sigpending(&pending);
+    const bool pendingBefore = sigismember(&pending, SIGPIPE) == 1;
+    sigset_t previous;
+    pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
+    const bool written = writeAll(fd, text);
+    if (!written && errno == EPIPE && !pendingBefore) {
+        const timespec noWait{};
+        sigtimedwait(&pipeSignal, nullptr, &noWait);
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return written;
+}
+
+}  // namespace
 
 PrintFile::~PrintFile() {
     if (fd_ >= 0) ::close(fd_);
 }
 
 bool PrintFile::reopen() {
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    // A blocking open of a named pipe waits for a reader, and one of a serial line for its
+    // carrier, with no way for the user to give up; opened without blocking, a pipe without a
+    // reader fails at once and counts as off-line. The writes block again, as on a printer.
+    const int fd = ::open(path_.c_str(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
     if (fd < 0) return false;
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
+        ::close(fd);
+        return false;
+    }
     if (fd_ >= 0) ::close(fd_);
     fd_ = fd;
     return true;
@@ -28,13 +73,7 @@ std::uint8_t PrintFile::status() {
 
 bool PrintFile::write(std::string_view text) {
     if (fd_ < 0 && !reopen()) return false;
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd_, text.data(), text.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
+    return writeHoldingPipeSignal(fd_, text);
 }
 
 }  // namespace platform

@@ -30,7 +30,8 @@ class PrinterPort {
 };
 
 // A print file appended to, as paper accumulates in a printer. The port is ready when the file
-// can be opened for appending; it is created if missing.
+// can be opened for appending without waiting; it is created if missing. It may also be a
+// device or a named pipe: a pipe is ready only while a reader has it open.
 class PrintFile : public PrinterPort {
   public:
     explicit PrintFile(std::string path) : path_(std::move(path)) {}

@@ -1,10 +1,12 @@
 // The whole program on the in-memory terminal: menus, forms, the printer checks and the bytes
 // that reach the print file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 
 #include "platform/printer_port.hpp"
+#include "platform/tests/fifo_reader.hpp"
 #include "scenario/scenario.hpp"
 #include "vanto/main_menu.hpp"
 
@@ -164,6 +166,37 @@ TEST_F(VantoScenario, EscAtOffLineMessageClosesTheForm) {
     EXPECT_FALSE(formOpen());
     // Item 4 writes the menu's MESSAGE LINE text again.
     EXPECT_EQ(s_.row(23).substr(1, 20), "Menu Selection: Use ");
+}
+
+TEST_F(VantoScenario, PrintFileThatIsAPipeWithoutAReaderIsOffLineAndEscCancels) {
+    ASSERT_EQ(::mkfifo("vanto.prn", 0644), 0);
+    keys({'4'});
+    text("1\r3\r3");
+    keys({kF10, kEsc});
+    quit();
+    EXPECT_EQ(run(), 0);
+    bool offLineShown = false;
+    for (const CellBuffer& frame : s_.backend.frames()) {
+        const std::string shown = screenText(frame);
+        offLineShown =
+            offLineShown ||
+            (shown.find("Printer OFF-LINE -- Put it On-line & Press a Key to Continue") !=
+                 std::string::npos &&
+             shown.find("OR: Press [ESC] to Cancel Printing") != std::string::npos);
+    }
+    EXPECT_TRUE(offLineShown);
+    EXPECT_EQ(tonesOf(100, 10), 1);
+    EXPECT_EQ(tonesOf(800, 6), 0);  // no run
+}
+
+TEST_F(VantoScenario, PrintFileThatIsAPipeWithAReaderGetsTheRunByteForByte) {
+    platform::FifoReader reader("vanto.prn");
+    keys({'1', '1'});
+    text("1\r3\r1\r100");
+    keys({kF10, ' '});
+    quit();
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(reader.received(), kKind1Example);
 }
 
 TEST_F(VantoScenario, PrinterFailureDuringARunLosesPiecesAndReturnsToTheMenu) {
