@@ -169,8 +169,13 @@ TEST_F(ShippedText, IndexFileReproducesEveryRowAndEverySection) {
             sectionsFromText.push_back(section(store));
         }
     }
-    // One index line per stored row, each one parsing back into the row it came from.
-    std::istringstream index(readBytes(index_));
+    // One index line per stored row, each one parsing back into the row it came from, then the
+    // check line.
+    const std::string indexBytes = readBytes(index_);
+    const std::string rowLines = indexBytes.substr(0, indexBytes.find('\x1a'));
+    EXPECT_EQ(indexBytes.substr(rowLines.size()),
+              consult::indexCheckLine(rowLines, fs::file_size(text_), fromText.size()));
+    std::istringstream index(rowLines);
     std::vector<std::string> indexLines;
     for (std::string line; std::getline(index, line);) {
         ASSERT_FALSE(line.empty()) << "index lines end in CR LF";
