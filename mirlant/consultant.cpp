@@ -43,7 +43,7 @@ Consultant::Consultant(Screen& scr, ConsultantServices services, ConsultantParts
                             if (parts_.showHelp)
                                 parts_.showHelp(item.helpKeyword, kGeneralMenuHelp);
                         }}) {
-    background_->setOpening(OpenStyle::Exploding, StartShape::TopLeft);
+    background_->setOpening(OpenStyle::Exploding, StartShape::TopLeft, kFullStepLimit);
 }
 
 int Consultant::run() {
@@ -54,7 +54,6 @@ int Consultant::run() {
 
 void Consultant::startUp() {
     savedCursor_ = screen_.cursor();
-    screen_.setStepLimit(kFullStepLimit);
     background_->open();
     screen_.hideCursor();
     background_->fill(kDarkShade, kShadeColour);
@@ -119,16 +118,14 @@ void Consultant::tutorialAction() {
         sounds_.errorBeep();
         screen_.readKey();
     } else {
-        screen_.setStepLimit(kFullStepLimit);
         Window cover(screen_, 0, 0, kRows, kCols, kCoverColour, Border::None);
-        cover.setOpening(OpenStyle::Exploding, StartShape::TopLeft);
+        cover.setOpening(OpenStyle::Exploding, StartShape::TopLeft, kFullStepLimit);
         cover.open();
         screen_.flush();
         screen_.suspend();
         services_.runProgram(std::string("./") + kTutorialProgram);
         screen_.resume();
         cover.close();
-        screen_.setStepLimit(kSplashStepLimit);
         screen_.hideCursor();
     }
     menu_.setCurrent(0);
@@ -186,7 +183,6 @@ void Consultant::quitConsultant() {
     if (menu_.isShown()) menu_.hide();
     if (messageLine_.isOpen()) messageLine_.close();
     if (splash_ && splash_->isOpen()) splash_->close();
-    screen_.setStepLimit(kFullStepLimit);
     background_->close();
     screen_.setCursor(savedCursor_.row, savedCursor_.col);
     if (savedCursor_.visible) screen_.showCursor();

@@ -31,9 +31,8 @@ const std::array<std::string, 5>& splashLines() {
 
 std::unique_ptr<screen::Window> showSplash(screen::Screen& scr) {
     using namespace screen;
-    scr.setStepLimit(kSplashStepLimit);
     auto splash = std::make_unique<Window>(scr, 0, 0, 7, kCols, kSplashColour, Border::Double);
-    splash->setOpening(OpenStyle::Exploding, StartShape::MiddleColumn);
+    splash->setOpening(OpenStyle::Exploding, StartShape::MiddleColumn, kSplashStepLimit);
     splash->open();
     for (int row = 0; row < kLogoRows; ++row) splash->write(row + 1, kLogoCol, logo()[row]);
     splash->separator(Orientation::Vertical, LineStyle::Double, 0, kDividerCol, 5, kSplashColour);

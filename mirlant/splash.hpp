@@ -12,7 +12,7 @@ namespace mirlant {
 inline constexpr int kLogoRows = 4;
 inline constexpr int kLogoCols = 29;
 inline constexpr int kSplashTextCols = 35;
-// The exploding effect's step limit while the splash window is on the screen.
+// The splash window opens and closes in at most this many exploding steps.
 inline constexpr int kSplashStepLimit = 7;
 
 // The program's name in large letters of double-line box characters, code page 437.

@@ -18,12 +18,16 @@ void HeadlessBackend::typeAhead(std::initializer_list<KeyCode> keys) {
 }
 
 void HeadlessBackend::present(const CellBuffer& cells, const CursorState& cursor) {
+    if (ended_) return;
     if (frames_.back() != cells) frames_.push_back(cells);
     cursor_ = cursor;
 }
 
 KeyCode HeadlessBackend::readKey() {
-    if (keys_.empty()) throw KeysExhausted{};
+    if (keys_.empty()) {
+        ended_ = true;
+        throw KeysExhausted{};
+    }
     const KeyCode k = keys_.front().code;
     keys_.pop_front();
     return k;

@@ -10,7 +10,9 @@
 
 namespace screen {
 
-// Thrown by readKey when the script has no key left: it ends a scripted run.
+// Thrown by readKey when the script has no key left: it ends a scripted run. From then on the
+// back end records no frames and its clock stands still, so what a test sees is the screen the
+// user was left looking at, not the program's windows closing as it unwinds.
 struct KeysExhausted {};
 
 struct RecordedTone {
@@ -35,7 +37,9 @@ class HeadlessBackend : public Backend {
     void speakerOff() override;
     void bell() override { ++bells_; }
     std::int64_t nowMs() override { return nowMs_; }
-    void sleepMs(int ms) override { nowMs_ += ms; }
+    void sleepMs(int ms) override {
+        if (!ended_) nowMs_ += ms;
+    }
     bool monochrome() const override { return monochrome_; }
     void suspend() override { ++suspends_; }
     void resume() override {}
@@ -63,6 +67,7 @@ class HeadlessBackend : public Backend {
     int bells_ = 0;
     int suspends_ = 0;
     bool monochrome_ = false;
+    bool ended_ = false;
 };
 
 // The screen as text, one line per row, CP437 bytes as they are.

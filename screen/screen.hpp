@@ -1,5 +1,5 @@
-// The window layer's context: the cell model, the back end, the cursor, the last key and the
-// defaults that windows take when they are created.
+// The window layer's context: the cell model, the back end, the stack of open windows, the
+// cursor, the last key and the defaults that windows take when they are created.
 #pragma once
 
 #include <cstdint>
@@ -8,12 +8,16 @@
 #include "backend.hpp"
 #include "cell.hpp"
 #include "keys.hpp"
+#include "window_stack.hpp"
 
 namespace screen {
 
 enum class Border { None, Single, Double };
 enum class OpenStyle { Plain, Exploding };
 enum class StartShape { TopLeft, MiddleColumn, CentrePoint };
+
+// The most steps an exploding window takes unless its opening says fewer.
+inline constexpr int kDefaultStepLimit = 20;
 
 // A drop shadow: shadeChar 0 recolours the cells beneath, any other character overwrites them.
 struct Shadow {
@@ -26,6 +30,7 @@ struct WindowDefaults {
     Shadow shadow;
     OpenStyle style = OpenStyle::Plain;
     StartShape shape = StartShape::TopLeft;
+    int stepLimit = kDefaultStepLimit;
 };
 
 class Screen {
@@ -58,9 +63,9 @@ class Screen {
     void showCursor() { cursor_.visible = true; }
     void hideCursor() { cursor_.visible = false; }
 
-    // The exploding effect's program-wide step limit.
-    int stepLimit() const { return stepLimit_; }
-    void setStepLimit(int limit) { stepLimit_ = limit < 1 ? 1 : limit; }
+    // The open windows, bottom first; windows push and take themselves off as they open and
+    // close. Every window must be gone before the screen.
+    WindowStack& windows() { return windows_; }
 
     const WindowDefaults& windowDefaults() const { return defaults_; }
     void setWindowDefaults(const WindowDefaults& d) { defaults_ = d; }
@@ -77,7 +82,7 @@ class Screen {
     CellBuffer cells_;
     CursorState cursor_;
     KeyCode lastKey_ = 0;
-    int stepLimit_ = 20;
+    WindowStack windows_;
     WindowDefaults defaults_;
 };
 

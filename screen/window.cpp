@@ -66,13 +66,17 @@ Window::Window(Screen& screen, int top, int left, int rows, int cols, int colour
       border_(border),
       style_(screen.windowDefaults().style),
       shape_(screen.windowDefaults().shape),
+      stepLimit_(screen.windowDefaults().stepLimit),
       shadow_(screen.windowDefaults().shadow) {}
 
-Window::~Window() = default;
+Window::~Window() {
+    close();
+}
 
-void Window::setOpening(OpenStyle style, StartShape shape) {
+void Window::setOpening(OpenStyle style, StartShape shape, int stepLimit) {
     style_ = style;
     shape_ = shape;
+    stepLimit_ = std::max(1, stepLimit);
 }
 
 void Window::setTitle(std::string title, int col, int colour) {
@@ -98,7 +102,7 @@ std::vector<Rect> Window::explodeSteps() const {
     const int dTop = o.top - s.top, dLeft = o.left - s.left;
     const int dBottom = o.bottom() - s.bottom(), dRight = o.right() - s.right();
     int steps = std::max({std::abs(dTop), std::abs(dLeft), std::abs(dBottom), std::abs(dRight)});
-    steps = std::clamp(steps, 1, screen_.stepLimit());
+    steps = std::clamp(steps, 1, stepLimit_);
     auto move = [steps](int from, int distance, int step) {
         return from + static_cast<int>(std::lround(static_cast<double>(distance) * step / steps));
     };
@@ -111,24 +115,25 @@ std::vector<Rect> Window::explodeSteps() const {
     return rects;
 }
 
-void Window::saveBeneath() {
-    saved_.clear();
+SavedCells Window::cellsBeneath() const {
+    SavedCells saved;
     for (int row = outer_.top; row <= outer_.bottom(); ++row) {
         for (int col = outer_.left; col <= outer_.right(); ++col) {
             if (CellBuffer::inside(row, col)) {
-                saved_.emplace_back(row * kCols + col, screen_.cells().at(row, col));
+                saved.emplace_back(row * kCols + col, screen_.cells().at(row, col));
             }
         }
     }
     if (shadow_.enabled) {
         for (int index : shadowCells(outer_)) {
-            saved_.emplace_back(index, screen_.cells().cells[static_cast<std::size_t>(index)]);
+            saved.emplace_back(index, screen_.cells().cells[static_cast<std::size_t>(index)]);
         }
     }
+    return saved;
 }
 
-void Window::restoreBeneath() {
-    for (const auto& [index, cell] : saved_)
+void Window::restore(const SavedCells& cells) {
+    for (const auto& [index, cell] : cells)
         screen_.cells().cells[static_cast<std::size_t>(index)] = cell;
 }
 
@@ -173,8 +178,8 @@ void Window::drawShadow() {
 }
 
 void Window::open() {
-    if (open_) return;
-    saveBeneath();
+    if (isOpen()) return;
+    screen_.windows().push(*this, cellsBeneath());
     // The last exploding step is the complete window; a plain opening is just that step.
     const std::vector<Rect> steps =
         style_ == OpenStyle::Exploding ? explodeSteps() : std::vector<Rect>{outer_};
@@ -187,22 +192,20 @@ void Window::open() {
         if (style_ == OpenStyle::Exploding) screen_.pause(kExplodePauseMs);
     }
     curRow_ = curCol_ = 0;
-    open_ = true;
 }
 
 void Window::close() {
-    if (!open_) return;
+    if (!isOpen()) return;
+    const SavedCells beneath = screen_.windows().takeOff(*this);
     if (style_ == OpenStyle::Exploding) {
         const std::vector<Rect> steps = explodeSteps();
         for (auto it = steps.rbegin() + 1; it < steps.rend(); ++it) {
-            restoreBeneath();
+            restore(beneath);
             drawFrame(*it);
             screen_.pause(kExplodePauseMs);
         }
     }
-    restoreBeneath();
-    saved_.clear();
-    open_ = false;
+    restore(beneath);
 }
 
 void Window::clear() {

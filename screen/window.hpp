@@ -31,11 +31,14 @@ class Window {
     // the screen's current window defaults (shadow, opening style), no side margin, the
     // rest-of-row rule set and the cursor at (0, 0).
     Window(Screen& screen, int top, int left, int rows, int cols, int colour, Border border);
+    // Closes the window if it is still open.
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    void setOpening(OpenStyle style, StartShape shape = StartShape::TopLeft);
+    // An exploding window opens and closes in at most stepLimit steps (at least one).
+    void setOpening(OpenStyle style, StartShape shape = StartShape::TopLeft,
+                    int stepLimit = kDefaultStepLimit);
     void setShadow(const Shadow& shadow) { shadow_ = shadow; }
     void setSideMargin(int margin) { margin_ = margin; }
     void setRestOfRow(bool on) { restOfRow_ = on; }
@@ -44,9 +47,12 @@ class Window {
     // right of the top-left corner. A colour of -1 draws it in the window's colour.
     void setTitle(std::string title, int col = kCentre, int colour = -1);
 
+    // Opening puts the window on top of the screen's stack. Closing takes it off and puts back
+    // what it covered; windows still open above it are dropped first, undrawn, and count as
+    // closed, so the screen ends exactly as this window found it.
     void open();
     void close();
-    bool isOpen() const { return open_; }
+    bool isOpen() const { return screen_.windows().contains(*this); }
 
     void clear();
     void fill(std::uint8_t ch, int colour);
@@ -82,8 +88,8 @@ class Window {
     void drawFrame(const Rect& r);
     void drawTitle();
     void drawShadow();
-    void saveBeneath();
-    void restoreBeneath();
+    SavedCells cellsBeneath() const;
+    void restore(const SavedCells& cells);
     void writeAttr(int row, int col, std::string_view text, std::uint8_t attr);
 
     Screen& screen_;
@@ -94,15 +100,13 @@ class Window {
     bool restOfRow_ = true;
     OpenStyle style_;
     StartShape shape_;
+    int stepLimit_;
     Shadow shadow_;
     std::string title_;
     int titleCol_ = kCentre;
     int titleColour_ = -1;
-    bool open_ = false;
     int curRow_ = 0;
     int curCol_ = 0;
-    // The cells under the window and its shadow, saved on open.
-    std::vector<std::pair<int, Cell>> saved_;
 };
 
 }  // namespace screen

@@ -71,9 +71,8 @@ TEST_F(WindowTest, ExplodingStepCounts) {
         {{5, 20, 9, 21}, StartShape::CentrePoint, 20, 10},
     };
     for (const Case& c : cases) {
-        scr.setStepLimit(c.limit);
         Window w(scr, c.rect.top, c.rect.left, c.rect.rows, c.rect.cols, 9, Border::None);
-        w.setOpening(OpenStyle::Exploding, c.shape);
+        w.setOpening(OpenStyle::Exploding, c.shape, c.limit);
         const auto steps = w.explodeSteps();
         EXPECT_EQ(static_cast<int>(steps.size()), c.steps);
         EXPECT_EQ(steps.back(), c.rect);
@@ -88,9 +87,8 @@ TEST_F(WindowTest, ExplodingOpenPausesPerStepAndCloseRestoresExactly) {
     back.fill(kDarkShade, 29);
     const CellBuffer before = cells();
 
-    scr.setStepLimit(7);
     Window splash(scr, 0, 0, 7, 80, 29, Border::Double);
-    splash.setOpening(OpenStyle::Exploding, StartShape::MiddleColumn);
+    splash.setOpening(OpenStyle::Exploding, StartShape::MiddleColumn, 7);
     const auto t0 = backend.nowMs();
     splash.open();
     EXPECT_EQ(backend.nowMs() - t0, 7 * 20);
@@ -102,9 +100,8 @@ TEST_F(WindowTest, ExplodingOpenPausesPerStepAndCloseRestoresExactly) {
 }
 
 TEST_F(WindowTest, ExplodingCloseShrinksThroughTheOpeningStepsInReverse) {
-    scr.setStepLimit(7);
     Window splash(scr, 0, 0, 7, 80, 24, Border::Double);
-    splash.setOpening(OpenStyle::Exploding, StartShape::MiddleColumn);
+    splash.setOpening(OpenStyle::Exploding, StartShape::MiddleColumn, 7);
     splash.open();
     const auto opened = backend.nowMs();
     splash.close();

@@ -42,11 +42,14 @@ struct Scenario {
     TempDirectory directory;
 
     // Run a program until it returns (its exit code) or its script runs out of keys (none).
+    // A run that ran out of keys leaves the screen as it stood at that last key wait, not as
+    // the program's windows left it when they closed on the way out.
     template <class Program>
     std::optional<int> run(Program&& program) {
         try {
             return program(screen);
         } catch (const screen::KeysExhausted&) {
+            screen.cells() = backend.lastFrame();
             return std::nullopt;
         }
     }
