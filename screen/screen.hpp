@@ -36,6 +36,8 @@ struct WindowDefaults {
 class Screen {
   public:
     explicit Screen(Backend& backend);
+    Screen(const Screen&) = delete;
+    Screen& operator=(const Screen&) = delete;
 
     CellBuffer& cells() { return cells_; }
     const CellBuffer& cells() const { return cells_; }
@@ -82,7 +84,7 @@ class Screen {
     CellBuffer cells_;
     CursorState cursor_;
     KeyCode lastKey_ = 0;
-    WindowStack windows_;
+    WindowStack windows_{cells_};
     WindowDefaults defaults_;
 };
 

@@ -132,11 +132,6 @@ SavedCells Window::cellsBeneath() const {
     return saved;
 }
 
-void Window::restore(const SavedCells& cells) {
-    for (const auto& [index, cell] : cells)
-        screen_.cells().cells[static_cast<std::size_t>(index)] = cell;
-}
-
 void Window::drawFrame(const Rect& r) {
     const std::uint8_t attr = screen_.attribute(colour_);
     for (int row = r.top; row <= r.bottom(); ++row) {
@@ -200,12 +195,12 @@ void Window::close() {
     if (style_ == OpenStyle::Exploding) {
         const std::vector<Rect> steps = explodeSteps();
         for (auto it = steps.rbegin() + 1; it < steps.rend(); ++it) {
-            restore(beneath);
+            putBack(screen_.cells(), beneath);
             drawFrame(*it);
             screen_.pause(kExplodePauseMs);
         }
     }
-    restore(beneath);
+    putBack(screen_.cells(), beneath);
 }
 
 void Window::clear() {

@@ -48,8 +48,9 @@ class Window {
     void setTitle(std::string title, int col = kCentre, int colour = -1);
 
     // Opening puts the window on top of the screen's stack. Closing takes it off and puts back
-    // what it covered; windows still open above it are dropped first, undrawn, and count as
-    // closed, so the screen ends exactly as this window found it.
+    // what it covered; windows still open above it that lie on it are dropped first (taken off
+    // at once, without their closing effect, and counted as closed), so the screen ends exactly
+    // as this window found it.
     void open();
     void close();
     bool isOpen() const { return screen_.windows().contains(*this); }
@@ -89,7 +90,6 @@ class Window {
     void drawTitle();
     void drawShadow();
     SavedCells cellsBeneath() const;
-    void restore(const SavedCells& cells);
     void writeAttr(int row, int col, std::string_view text, std::uint8_t attr);
 
     Screen& screen_;

@@ -13,16 +13,23 @@ class Window;
 // Cells of the model by index (row * kCols + col), with what they held.
 using SavedCells = std::vector<std::pair<int, Cell>>;
 
+void putBack(CellBuffer& cells, const SavedCells& saved);
+
 // Only identifies the windows: it never reaches into one, and a window takes itself off before
 // it goes away.
 class WindowStack {
   public:
+    explicit WindowStack(CellBuffer& cells) : cells_(cells) {}
+
     // An opened window goes on top, with the cells it covers.
     void push(const Window& window, SavedCells beneath);
     bool contains(const Window& window) const;
-    // Take a window off together with every window above it. Those above are dropped: they
-    // count as closed and their saved cells are discarded, because the screen must end as this
-    // window found it. Returns the window's own saved cells, none when it is not on the stack.
+    // Take a window off the stack and return the cells it covered, for it to put back (none
+    // when it is not on the stack). Every window above it that lies on one of those cells, or
+    // on a cell of a window dropped so, is dropped first: taken off at once, without a closing
+    // effect, its cells put back from the top down, so that nothing of it is left when the
+    // window below has put back its own cells. Windows above that touch none of them stay open:
+    // what they saved is still what lies beneath them.
     SavedCells takeOff(const Window& window);
 
   private:
@@ -30,6 +37,7 @@ class WindowStack {
         const Window* window;
         SavedCells beneath;
     };
+    CellBuffer& cells_;
     std::vector<Entry> entries_;
 };
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "screen/box_chars.hpp"
 #include "screen/colour_table.hpp"
 #include "screen/headless_backend.hpp"
@@ -125,16 +127,99 @@ TEST_F(WindowTest, ExplodingCloseShrinksThroughTheOpeningStepsInReverse) {
     EXPECT_EQ(drawn, expected);
 }
 
-TEST_F(WindowTest, WindowsUnstackInAnyOrder) {
+TEST_F(WindowTest, ClosingAWindowGivesBackTheScreenItFound) {
+    scr.put(3, 3, "the user's screen", 0x07);
+    const CellBuffer beforeA = cells();
     Window a(scr, 2, 2, 10, 20, 1, Border::Single);
     Window b(scr, 5, 10, 10, 20, 24, Border::Double);
-    const CellBuffer empty = cells();
+    b.setShadow({true, 0, 9});
     a.open();
-    const CellBuffer withA = cells();
+    const CellBuffer beforeB = cells();
     b.open();
+    // In order, each close gives back what that window found.
     b.close();
-    EXPECT_EQ(cells(), withA);
+    EXPECT_EQ(cells(), beforeB);
     a.close();
+    EXPECT_EQ(cells(), beforeA);
+    // Out of order: closing the lower window drops the one lying on it.
+    a.open();
+    b.open();
+    a.close();
+    EXPECT_EQ(cells(), beforeA);
+    EXPECT_FALSE(b.isOpen());
+    b.close();
+    EXPECT_EQ(cells(), beforeA);
+}
+
+TEST_F(WindowTest, ClosingAWindowKeepsTheWindowsAboveItThatLieElsewhere) {
+    Window back(scr, 0, 0, 25, 80, 9, Border::None);
+    back.open();
+    back.fill(kDarkShade, 29);
+    const CellBuffer shaded = cells();
+    Window menu(scr, 10, 30, 9, 21, 7, Border::Double);
+    Window onMenu(scr, 14, 45, 3, 20, 24, Border::Single);
+    Window onOnMenu(scr, 16, 60, 3, 10, 24, Border::Single);  // touches onMenu, not the menu
+    MessageLine line(scr);
+    menu.open();
+    onMenu.open();
+    onOnMenu.open();
+    line.write("hint");
+    menu.close();
+    EXPECT_FALSE(onMenu.isOpen());
+    EXPECT_FALSE(onOnMenu.isOpen());
+    EXPECT_TRUE(line.isOpen());
+    line.close();
+    EXPECT_EQ(rowText(cells(), 24), rowText(shaded, 24));
+    EXPECT_EQ(cells().at(24, 0).attr, 0x13);
+}
+
+TEST_F(WindowTest, ClosingTheBackgroundWithBoxesOpenGivesBackTheScreenBeforeIt) {
+    scr.put(24, 0, "C:\\>", 0x07);
+    const CellBuffer before = cells();
+    Window back(scr, 0, 0, 25, 80, 9, Border::None);
+    back.setOpening(OpenStyle::Exploding, StartShape::TopLeft, 20);
+    const auto t0 = backend.nowMs();
+    back.open();
+    EXPECT_EQ(backend.nowMs() - t0, 20 * 20);
+    back.fill(kDarkShade, 29);
+    MessageLine line(scr);
+    line.setColour(47);
+    line.open();
+    Window info(scr, 0, 0, 8, 80, 7, Border::Double);
+    info.setOpening(OpenStyle::Exploding, StartShape::MiddleColumn, 7);
+    scr.setWindowDefaults(
+        {{true, kDarkShade, 9}, OpenStyle::Exploding, StartShape::CentrePoint, 7});
+    Window box(scr, 6, 10, 12, 60, 24, Border::Double);
+    Window summary(scr, 7, 4, 15, 72, 24, Border::Double);
+    for (Window* w : {&info, &box, &summary}) w->open();
+    line.write("Press [ENTER] to proceed to the next step, or [Q] to quit");
+
+    // Each window kept its own step limit: the background still shrinks in 19 pauses.
+    const auto t1 = backend.nowMs();
+    back.close();
+    EXPECT_EQ(backend.nowMs() - t1, 19 * 20);
+    EXPECT_EQ(cells(), before);
+    for (const Window* w : {&line.window(), &info, &box, &summary}) EXPECT_FALSE(w->isOpen());
+    summary.close();
+    EXPECT_EQ(cells(), before);
+}
+
+TEST_F(WindowTest, DestroyingAWindowClosesIt) {
+    const CellBuffer empty = cells();
+    {
+        Window w(scr, 5, 5, 5, 20, 24, Border::Double);
+        w.setShadow({true, 0, 9});
+        w.open();
+    }
+    EXPECT_EQ(cells(), empty);
+    auto lower = std::make_unique<Window>(scr, 2, 2, 10, 20, 1, Border::Single);
+    auto upper = std::make_unique<Window>(scr, 5, 10, 10, 20, 24, Border::Double);
+    lower->open();
+    upper->open();
+    lower.reset();
+    EXPECT_EQ(cells(), empty);
+    EXPECT_FALSE(upper->isOpen());
+    upper.reset();
     EXPECT_EQ(cells(), empty);
 }
 
@@ -194,14 +279,15 @@ TEST_F(WindowTest, RestOfRowRuleAndCursor) {
 
 TEST_F(WindowTest, DefaultsApplyToWindowsCreatedAfterThem) {
     Window before(scr, 0, 0, 3, 3, 1, Border::None);
-    scr.setWindowDefaults({{true, kLightShade, 0}, OpenStyle::Exploding, StartShape::CentrePoint});
+    scr.setWindowDefaults(
+        {{true, kLightShade, 0}, OpenStyle::Exploding, StartShape::CentrePoint, 3});
     Window after(scr, 10, 10, 5, 9, 1, Border::Single);
     const auto t0 = backend.nowMs();
     before.open();
     EXPECT_EQ(backend.nowMs(), t0);
     EXPECT_EQ(cells().at(3, 2).ch, ' ');
     after.open();
-    EXPECT_EQ(backend.nowMs() - t0, 4 * 20);
+    EXPECT_EQ(backend.nowMs() - t0, 3 * 20);  // four steps, cut to the default limit
     EXPECT_EQ(cells().at(15, 12).ch, kLightShade);
 }
 
