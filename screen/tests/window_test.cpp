@@ -127,28 +127,33 @@ TEST_F(WindowTest, ExplodingCloseShrinksThroughTheOpeningStepsInReverse) {
     EXPECT_EQ(drawn, expected);
 }
 
-TEST_F(WindowTest, ClosingAWindowGivesBackTheScreenItFound) {
+TEST_F(WindowTest, ClosingOrDestroyingAWindowGivesBackTheScreenItFound) {
     scr.put(3, 3, "the user's screen", 0x07);
     const CellBuffer beforeA = cells();
-    Window a(scr, 2, 2, 10, 20, 1, Border::Single);
-    Window b(scr, 5, 10, 10, 20, 24, Border::Double);
-    b.setShadow({true, 0, 9});
-    a.open();
-    const CellBuffer beforeB = cells();
-    b.open();
-    // In order, each close gives back what that window found.
-    b.close();
-    EXPECT_EQ(cells(), beforeB);
-    a.close();
-    EXPECT_EQ(cells(), beforeA);
-    // Out of order: closing the lower window drops the one lying on it.
-    a.open();
-    b.open();
-    a.close();
-    EXPECT_EQ(cells(), beforeA);
-    EXPECT_FALSE(b.isOpen());
-    b.close();
-    EXPECT_EQ(cells(), beforeA);
+    for (bool destroy : {false, true}) {
+        auto a = std::make_unique<Window>(scr, 2, 2, 10, 20, 1, Border::Single);
+        auto b = std::make_unique<Window>(scr, 5, 10, 10, 20, 24, Border::Double);
+        b->setShadow({true, 0, 9});
+        a->open();
+        const CellBuffer beforeB = cells();
+        b->open();
+        b->close();
+        EXPECT_EQ(cells(), beforeB);
+        a->close();
+        EXPECT_EQ(cells(), beforeA);
+        // Out of order: the lower window goes first and takes the one lying on it along.
+        a->open();
+        b->open();
+        if (destroy) {
+            a.reset();
+        } else {
+            a->close();
+        }
+        EXPECT_EQ(cells(), beforeA);
+        EXPECT_FALSE(b->isOpen());
+        b.reset();  // a dropped window goes without touching the screen
+        EXPECT_EQ(cells(), beforeA);
+    }
 }
 
 TEST_F(WindowTest, ClosingAWindowKeepsTheWindowsAboveItThatLieElsewhere) {
@@ -202,25 +207,6 @@ TEST_F(WindowTest, ClosingTheBackgroundWithBoxesOpenGivesBackTheScreenBeforeIt) 
     for (const Window* w : {&line.window(), &info, &box, &summary}) EXPECT_FALSE(w->isOpen());
     summary.close();
     EXPECT_EQ(cells(), before);
-}
-
-TEST_F(WindowTest, DestroyingAWindowClosesIt) {
-    const CellBuffer empty = cells();
-    {
-        Window w(scr, 5, 5, 5, 20, 24, Border::Double);
-        w.setShadow({true, 0, 9});
-        w.open();
-    }
-    EXPECT_EQ(cells(), empty);
-    auto lower = std::make_unique<Window>(scr, 2, 2, 10, 20, 1, Border::Single);
-    auto upper = std::make_unique<Window>(scr, 5, 10, 10, 20, 24, Border::Double);
-    lower->open();
-    upper->open();
-    lower.reset();
-    EXPECT_EQ(cells(), empty);
-    EXPECT_FALSE(upper->isOpen());
-    upper.reset();
-    EXPECT_EQ(cells(), empty);
 }
 
 TEST_F(WindowTest, DropShadowRecoloursOrOverwrites) {
