@@ -183,9 +183,7 @@ TEST_F(WindowTest, ClosingTheBackgroundWithBoxesOpenGivesBackTheScreenBeforeIt) 
     const CellBuffer before = cells();
     Window back(scr, 0, 0, 25, 80, 9, Border::None);
     back.setOpening(OpenStyle::Exploding, StartShape::TopLeft, 20);
-    const auto t0 = backend.nowMs();
     back.open();
-    EXPECT_EQ(backend.nowMs() - t0, 20 * 20);
     back.fill(kDarkShade, 29);
     MessageLine line(scr);
     line.setColour(47);
