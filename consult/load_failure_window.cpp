@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "screen/dialog_boxes.hpp"
 #include "screen/tone.hpp"
 #include "screen/window.hpp"
 
@@ -42,7 +43,7 @@ void showLoadFailure(screen::Screen& screen, screen::MessageLine& messageLine, S
     window.write(0, screen::kCentre, text.what);
     window.write(1, screen::kCentre, text.advice);
     window.write(2, screen::kCentre, "PRESS ANY KEY TO RETURN TO MENU (SELECT QUIT FROM MENU)");
-    screen.readKey();
+    screen::waitForAnyKey(screen);
     window.close();
 }
 

@@ -1,6 +1,7 @@
 #include "consultant.hpp"
 
 #include "screen/box_chars.hpp"
+#include "screen/dialog_boxes.hpp"
 #include "screen/ready_made.hpp"
 #include "splash.hpp"
 
@@ -38,7 +39,6 @@ Consultant::Consultant(Screen& scr, ConsultantServices services, ConsultantParts
       menuWindow_(scr, 10, 30, 9, 21, kMenuColour, Border::Double),
       menu_(menuWindow_, messageLine_,
             MenuOptions{MenuColours{11, 14, 12}, Movement::Sequential, false,
-                        [this] { sounds_.errorBeep(); },
                         [this](const MenuItem& item) {
                             if (parts_.showHelp)
                                 parts_.showHelp(item.helpKeyword, kGeneralMenuHelp);
@@ -48,7 +48,8 @@ Consultant::Consultant(Screen& scr, ConsultantServices services, ConsultantParts
 
 int Consultant::run() {
     startUp();
-    menu_.run();
+    menu_.show();
+    runModal(screen_, menu_);
     return exitCode_;
 }
 
@@ -65,7 +66,7 @@ void Consultant::startUp() {
         messageLine_.writeCentred(
             "CAN'T FIND 'MIRLANT.HLP': HELP SYSTEM WON'T WORK. PRESS ANY KEY TO CONTINUE");
         sounds_.errorBeep();
-        screen_.readKey();
+        waitForAnyKey(screen_);
         messageLine_.close();
     }
     buildMainMenu();
@@ -116,7 +117,7 @@ void Consultant::tutorialAction() {
         messageLine_.writeCentred(
             "CAN'T RUN TUTORIAL: 'ORNEX' NOT FOUND. PRESS ANY KEY TO CONTINUE.");
         sounds_.errorBeep();
-        screen_.readKey();
+        waitForAnyKey(screen_);
     } else {
         Window cover(screen_, 0, 0, kRows, kCols, kCoverColour, Border::None);
         cover.setOpening(OpenStyle::Exploding, StartShape::TopLeft, kFullStepLimit);
@@ -133,27 +134,14 @@ void Consultant::tutorialAction() {
 
 std::unique_ptr<Window> Consultant::openBox(int colour, const char* question, const char* yes,
                                             const char* no) {
-    auto box = std::make_unique<Window>(screen_, 13, 25, 6, 30, colour, Border::Double);
-    box->setShadow({true, 0, kShadowColour});
-    box->open();
-    box->write(0, kCentre, question);
-    box->separator(Orientation::Horizontal, LineStyle::Single, 1, 0, box->textCols(), colour);
-    box->write(2, kCentre, yes);
-    box->write(3, kCentre, no);
+    auto box = openQuestionBox(screen_, {13, 25, colour, kShadowColour, question, yes, no});
     messageLine_.clear();
     return box;
 }
 
 void Consultant::soundAction() {
     auto box = openBox(kSoundColour, "SOUND ON?", "Press Y for Yes: ON", "Press N for No: OFF");
-    for (;;) {
-        const KeyCode key = screen_.readKey();
-        if (key == 'Y' || key == 'y' || key == 'N' || key == 'n') {
-            sounds_.soundOn = (key == 'Y' || key == 'y') ? 1 : 0;
-            break;
-        }
-        sounds_.errorBeep();
-    }
+    sounds_.soundOn = askYesNo(screen_, YesNoQuestion::OtherKeys::Refused) ? 1 : 0;
     box->close();
     writeMenuHint();
     menu_.setCurrent(0);
@@ -162,21 +150,14 @@ void Consultant::soundAction() {
 void Consultant::quitAction() {
     auto box =
         openBox(kQuitColour, "ARE YOU SURE?", "Press [ENTER] to Quit", "Press [ESC] to Resume");
-    for (;;) {
-        const KeyCode key = screen_.readKey();
-        if (key == kEnter) {
-            box->close();
-            quitConsultant();
-            return;
-        }
-        if (key == kEsc) {
-            box->close();
-            writeMenuHint();
-            menu_.setCurrent(0);
-            return;
-        }
-        sounds_.errorBeep();
+    const bool quit = askConfirm(screen_);
+    box->close();
+    if (quit) {
+        quitConsultant();
+        return;
     }
+    writeMenuHint();
+    menu_.setCurrent(0);
 }
 
 void Consultant::quitConsultant() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "cell.hpp"
 #include "keys.hpp"
@@ -15,14 +16,18 @@ struct ToneRequest {
     int divisor = 0;    // PC timer channel 2 divisor: 1193180 / frequency
 };
 
+inline constexpr int kWaitForever = -1;
+
 class Backend {
   public:
     virtual ~Backend() = default;
 
     // Show the model; only what changed since the last frame needs to reach the terminal.
     virtual void present(const CellBuffer& cells, const CursorState& cursor) = 0;
-    // Block until a key arrives and return its code.
-    virtual KeyCode readKey() = 0;
+    // Wait at most timeoutMs (kWaitForever: as long as it takes) for a key and return its code;
+    // none when the time runs out. An ESC is told apart from the start of a key's sequence on
+    // this back end's clock (esc_prefix.hpp).
+    virtual std::optional<KeyCode> readKey(int timeoutMs) = 0;
     // Forget every key typed but not yet read.
     virtual void discardPendingKeys() = 0;
 

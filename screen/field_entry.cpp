@@ -148,7 +148,7 @@ ParsedEntry parseEntry(std::string_view text, FieldType type) {
 EntryError checkValue(double v, FieldType type, const std::optional<FieldRange>& range) {
     if (range && !inRange(v, *range)) return EntryError::OutOfRange;
     switch (type) {
-        case FieldType::Seed:
+        case FieldType::UInt16:
             return inRange(v, {0, std::numeric_limits<std::uint16_t>::max()})
                        ? EntryError::None
                        : EntryError::OutOfRange;

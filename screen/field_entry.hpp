@@ -9,9 +9,9 @@
 
 namespace screen {
 
-// How a field holds its value: the seed type is a whole number parsed in 32 bits (so 65536 is
-// seen as too large rather than wrapping) and kept in an unsigned 16-bit variable.
-enum class FieldType { Seed, Int16, Double };
+// How a field holds its value. Whole numbers are parsed in 32 bits, so that a value the
+// variable cannot hold (65536 for an unsigned 16-bit one) is seen as too large, not wrapped.
+enum class FieldType { UInt16, Int16, Double };
 
 // U: a digit or a blank. # and @: also a sign, the decimal point and the exponent letter E;
 // @ marks where the decimal point goes and the positions after it give the decimals shown.
@@ -52,7 +52,7 @@ inline bool inRange(double v, const FieldRange& r) {
 }
 
 // The value test after parsing: the field's range when it has one, then what the bound variable
-// can hold (0 .. 65535 for the seed type, a signed 16-bit number, any finite double).
+// can hold (0 .. 65535, a signed 16-bit number, any finite double).
 EntryError checkValue(double v, FieldType type, const std::optional<FieldRange>& range);
 
 // The limit a mask with '@' sets on a double: shown with the mask's decimals, the value's sign

@@ -1,8 +1,10 @@
+// Form editing: moving between fields, typing against the masks, F10's test of every field.
 #include "form.hpp"
 
 #include <algorithm>
 #include <cstdlib>
 
+#include "dialog_boxes.hpp"
 #include "tone.hpp"
 
 namespace screen {
@@ -20,21 +22,21 @@ void Form::addField(FormField field) {
 }
 
 FieldType Form::typeOf(const FormField& f) const {
-    if (std::holds_alternative<SeedValue>(f.binding)) return FieldType::Seed;
+    if (std::holds_alternative<std::uint16_t*>(f.binding)) return FieldType::UInt16;
     if (std::holds_alternative<std::int16_t*>(f.binding)) return FieldType::Int16;
     return FieldType::Double;
 }
 
 double Form::boundValue(const FormField& f) const {
-    if (const auto* seed = std::get_if<SeedValue>(&f.binding)) return *seed->value;
+    if (const auto* whole = std::get_if<std::uint16_t*>(&f.binding)) return **whole;
     if (const auto* whole = std::get_if<std::int16_t*>(&f.binding)) return **whole;
     return *std::get<double*>(f.binding);
 }
 
 void Form::store(const FormField& f, double v) {
     // checkValue has made sure the variable can hold v.
-    if (auto* seed = std::get_if<SeedValue>(&f.binding)) {
-        *seed->value = static_cast<std::uint16_t>(v);
+    if (auto* unsignedWhole = std::get_if<std::uint16_t*>(&f.binding)) {
+        **unsignedWhole = static_cast<std::uint16_t>(v);
     } else if (auto* whole = std::get_if<std::int16_t*>(&f.binding)) {
         **whole = static_cast<std::int16_t>(v);
     } else {
@@ -84,13 +86,8 @@ void Form::placeCursor() {
     window_.showCursor();
 }
 
-void Form::refuse() {
-    tone(window_.screen(), options_.refusalTone.frequency, options_.refusalTone.duration);
-}
-
-void Form::refuse(EntryError error) {
-    messageLine_.writeCentred(entryErrorMessage(error));
-    refuse();
+void Form::soundRefusal(Screen& screen) {
+    tone(screen, options_.refusalTone.frequency, options_.refusalTone.duration);
 }
 
 bool Form::acceptField(int index) {
@@ -108,7 +105,7 @@ bool Form::acceptField(int index) {
     }
     if (parsed.error != EntryError::None) {
         if (index != current_) enterField(index);
-        refuse(parsed.error);
+        messageLine_.writeCentred(entryErrorMessage(parsed.error));
         return false;
     }
     store(f, parsed.value);
@@ -164,7 +161,8 @@ bool Form::typeCharacter(char typed) {
     return true;
 }
 
-void Form::editKey(KeyCode key) {
+// False for a key that cannot work where the cursor stands.
+bool Form::editKey(KeyCode key) {
     Entry& e = entries_[static_cast<std::size_t>(current_)];
     const int width = static_cast<int>(e.text.size());
     e.fresh = false;
@@ -184,11 +182,11 @@ void Form::editKey(KeyCode key) {
             break;
         }
         case kBackspace:
-            if (cursor_ == 0) return refuse();
+            if (cursor_ == 0) return false;
             --cursor_;
             [[fallthrough]];
         case kDel:
-            if (cursor_ >= width) return refuse();
+            if (cursor_ >= width) return false;
             e.text.erase(static_cast<std::size_t>(cursor_), 1);
             e.text.push_back(' ');
             e.edited = true;
@@ -199,49 +197,64 @@ void Form::editKey(KeyCode key) {
         default:
             break;
     }
+    return true;
 }
 
+// Any answer but y or Y is no, and editing goes on.
 bool Form::confirmed(std::string_view question) {
     messageLine_.clear();
     messageLine_.write(question);
-    const KeyCode answer = window_.screen().readKey();
-    const bool yes = answer == 'y' || answer == 'Y';
+    const bool yes = askYesNo(window_.screen(), YesNoQuestion::OtherKeys::MeanNo);
     if (!yes) enterField(current_);
     return yes;
 }
 
-FormOutcome Form::handleKey(KeyCode key) {
+void Form::beginEditing() {
+    enterField(current_);
+    placeCursor();
+}
+
+KeyResult Form::finish(KeyCode key) {
+    window_.screen().hideCursor();
+    return KeyResult::finished(key);
+}
+
+KeyResult Form::handleKey(KeyCode key) {
     const int count = static_cast<int>(fields_.size());
+    bool accepted = true;
     switch (key) {
         case kEsc:
-            if (options_.confirm && !confirmed("Do you want to quit this form [y/n] ?")) break;
-            return FormOutcome::Escaped;
-        case kF10:
-            for (int i = 0; i < count; ++i) {
-                if (!acceptField(i)) return FormOutcome::Continue;
+            if (!options_.confirm || confirmed("Do you want to quit this form [y/n] ?")) {
+                return finish(key);
             }
-            if (options_.confirm && !confirmed("Do you want to exit this form [y/n] ?")) break;
-            return FormOutcome::Finished;
+            break;
+        case kF10:
+            for (int i = 0; i < count && accepted; ++i) accepted = acceptField(i);
+            if (accepted &&
+                (!options_.confirm || confirmed("Do you want to exit this form [y/n] ?"))) {
+                return finish(key);
+            }
+            break;
         case kEnter:
         case kTab:
         case kF8:
-            moveTo((current_ + 1) % count);
+            accepted = moveTo((current_ + 1) % count);
             break;
         case kShiftTab:
         case kF7:
-            moveTo((current_ + count - 1) % count);
+            accepted = moveTo((current_ + count - 1) % count);
             break;
         case kCtrlHome:
-            moveTo(0);
+            accepted = moveTo(0);
             break;
         case kCtrlEnd:
-            moveTo(count - 1);
+            accepted = moveTo(count - 1);
             break;
         case kUp:
-            moveTo(fieldAbove(-1));
+            accepted = moveTo(fieldAbove(-1));
             break;
         case kDown:
-            moveTo(fieldAbove(1));
+            accepted = moveTo(fieldAbove(1));
             break;
         case kLeft:
         case kRight:
@@ -250,26 +263,15 @@ FormOutcome Form::handleKey(KeyCode key) {
         case kBackspace:
         case kDel:
         case kIns:
-            editKey(key);
+            accepted = editKey(key);
             break;
         default:
-            if (key >= ' ' && key < 127 && typeCharacter(static_cast<char>(key))) break;
-            refuse();
-            return FormOutcome::Continue;
+            accepted = key >= ' ' && key < 127 && typeCharacter(static_cast<char>(key));
+            break;
     }
     drawField(current_);
-    return FormOutcome::Continue;
-}
-
-KeyCode Form::edit() {
-    enterField(current_);
-    for (;;) {
-        placeCursor();
-        const FormOutcome outcome = handleKey(window_.screen().readKey());
-        if (outcome == FormOutcome::Continue) continue;
-        window_.screen().hideCursor();
-        return outcome == FormOutcome::Finished ? kF10 : kEsc;
-    }
+    placeCursor();
+    return accepted ? KeyResult::handled() : KeyResult::refused();
 }
 
 }  // namespace screen

@@ -11,15 +11,13 @@
 #include "field_entry.hpp"
 #include "keys.hpp"
 #include "message_line.hpp"
+#include "widget.hpp"
 #include "window.hpp"
 
 namespace screen {
 
 // The variable a field edits; its alternative sets the field's type.
-struct SeedValue {
-    std::uint16_t* value;
-};
-using FieldBinding = std::variant<SeedValue, std::int16_t*, double*>;
+using FieldBinding = std::variant<std::uint16_t*, std::int16_t*, double*>;
 
 struct FormField {
     int row = 0;  // text-area position of the prompt; the entry area follows it directly
@@ -45,9 +43,9 @@ struct FormOptions {
     int currentFieldColour = 12;
 };
 
-enum class FormOutcome { Continue, Finished, Escaped };
-
-class Form {
+// Editing is driven by runModal after beginEditing; it finishes with F10 or ESC as the result.
+// A refused key sounds the form's refusal tone.
+class Form : public Widget {
   public:
     Form(Window& window, MessageLine& messageLine, FormOptions options);
 
@@ -55,11 +53,12 @@ class Form {
 
     // Draw the prompts and the values the bound variables hold now.
     void show();
-    // Apply one key. F10 ends with Finished once every field passes its test, ESC with Escaped.
-    FormOutcome handleKey(KeyCode key);
-    // Show the help of the current field and the cursor, then read keys until F10 or ESC;
-    // returns the key that ended editing.
-    KeyCode edit();
+    // Show the help of the current field and the cursor.
+    void beginEditing();
+    // Apply one key. F10 finishes once every field passes its test, ESC at once (after the
+    // confirmation question when it is asked); the cursor is hidden then.
+    KeyResult handleKey(KeyCode key) override;
+    void soundRefusal(Screen& screen) override;
 
     int currentField() const { return current_; }
     // The text in a field's entry area.
@@ -81,15 +80,14 @@ class Form {
     void drawField(int index);
     void enterField(int index);
     void placeCursor();
-    void refuse();
-    void refuse(EntryError error);
     // Parses, checks and stores the field's entry; shows the error and returns false if it fails.
     bool acceptField(int index);
     bool moveTo(int index);
     int fieldAbove(int step) const;
     bool typeCharacter(char c);
-    void editKey(KeyCode key);
+    bool editKey(KeyCode key);
     bool confirmed(std::string_view question);
+    KeyResult finish(KeyCode key);
 
     Window& window_;
     MessageLine& messageLine_;

@@ -1,20 +1,29 @@
+// The in-memory terminal: keys from a script on a virtual clock, frames and tones recorded.
 #include "headless_backend.hpp"
 
-#include <string>
+#include <algorithm>
 
 namespace screen {
 
 void HeadlessBackend::pushKeys(std::initializer_list<KeyCode> keys) {
-    for (KeyCode k : keys) keys_.push_back({k, false});
+    for (KeyCode k : keys) keys_.push_back({k, false, std::nullopt});
 }
 
 void HeadlessBackend::pushText(std::string_view text) {
     for (char c : text)
-        keys_.push_back({static_cast<KeyCode>(static_cast<unsigned char>(c)), false});
+        keys_.push_back({static_cast<KeyCode>(static_cast<unsigned char>(c)), false, std::nullopt});
 }
 
 void HeadlessBackend::typeAhead(std::initializer_list<KeyCode> keys) {
-    for (KeyCode k : keys) keys_.push_back({k, true});
+    for (KeyCode k : keys) keys_.push_back({k, true, std::nullopt});
+}
+
+void HeadlessBackend::pushBurst(std::initializer_list<KeyCode> keys, int gapMs) {
+    bool first = true;
+    for (KeyCode k : keys) {
+        keys_.push_back({k, false, first ? std::nullopt : std::optional<int>(gapMs)});
+        first = false;
+    }
 }
 
 void HeadlessBackend::present(const CellBuffer& cells, const CursorState& cursor) {
@@ -23,17 +32,50 @@ void HeadlessBackend::present(const CellBuffer& cells, const CursorState& cursor
     cursor_ = cursor;
 }
 
-KeyCode HeadlessBackend::readKey() {
+std::optional<KeyCode> HeadlessBackend::readKey(int timeoutMs) {
+    return readDecodedKey(
+        escPrefix_, [this](int t) { return nextScripted(t); }, [this] { return nowMs_; },
+        timeoutMs);
+}
+
+// A key the user types comes as soon as the program waits, but never within the short wait for
+// the rest of an ESC sequence; a key of a burst comes its gap after the one before.
+std::optional<KeyCode> HeadlessBackend::nextScripted(int timeoutMs) {
     if (keys_.empty()) {
-        ended_ = true;
-        throw KeysExhausted{};
+        if (timeoutMs < 0) {
+            ended_ = true;
+            throw KeysExhausted{};
+        }
+    } else {
+        const ScriptedKey& next = keys_.front();
+        std::optional<std::int64_t> arrival;
+        if (next.gapMs) {
+            arrival = std::max(nowMs_, lastArrivalMs_ + *next.gapMs);
+        } else if (!escPrefix_.pending()) {
+            arrival = nowMs_;
+        }
+        if (arrival && (timeoutMs < 0 || *arrival <= nowMs_ + timeoutMs)) {
+            nowMs_ = lastArrivalMs_ = *arrival;
+            const KeyCode k = next.code;
+            keys_.pop_front();
+            return k;
+        }
     }
-    const KeyCode k = keys_.front().code;
-    keys_.pop_front();
-    return k;
+    sleepMs(std::max(0, timeoutMs));
+    return std::nullopt;
+}
+
+SequenceLookup HeadlessBackend::lookup(std::string_view sequence) const {
+    const auto found = sequences_.lower_bound(sequence);
+    if (found == sequences_.end() || found->first.compare(0, sequence.size(), sequence) != 0) {
+        return {SequenceMatch::None, std::nullopt};
+    }
+    if (found->first == sequence) return {SequenceMatch::Key, found->second};
+    return {SequenceMatch::Prefix, std::nullopt};
 }
 
 void HeadlessBackend::discardPendingKeys() {
+    escPrefix_.clear();
     while (!keys_.empty() && keys_.front().typedAhead) keys_.pop_front();
 }
 

@@ -3,10 +3,14 @@
 
 #include <deque>
 #include <initializer_list>
+#include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "backend.hpp"
+#include "esc_prefix.hpp"
 
 namespace screen {
 
@@ -23,15 +27,23 @@ struct RecordedTone {
 
 class HeadlessBackend : public Backend {
   public:
-    // Keys that the user types when the program next waits for a key.
+    // Keys that the user types when the program next waits for a key, one press at a time: an
+    // ESC among them stands alone, the next key comes after the ESC delay.
     void pushKeys(std::initializer_list<KeyCode> keys);
     void pushText(std::string_view text);
     // Keys already typed while the program was busy: discardPendingKeys drops them.
     void typeAhead(std::initializer_list<KeyCode> keys);
+    // What a terminal sends for one key press, as its decoder hands it on: the first key when
+    // the program next waits for a key, each further one gapMs after the one before.
+    void pushBurst(std::initializer_list<KeyCode> keys, int gapMs);
+    // A key's sequence in this terminal's key table, for the ESC decision.
+    void defineSequence(std::string sequence, KeyCode key) {
+        sequences_[std::move(sequence)] = key;
+    }
     void setMonochrome(bool on) { monochrome_ = on; }
 
     void present(const CellBuffer& cells, const CursorState& cursor) override;
-    KeyCode readKey() override;
+    std::optional<KeyCode> readKey(int timeoutMs) override;
     void discardPendingKeys() override;
     void speakerOn(const ToneRequest& tone) override;
     void speakerOff() override;
@@ -56,10 +68,17 @@ class HeadlessBackend : public Backend {
   private:
     struct ScriptedKey {
         KeyCode code;
-        bool typedAhead;
+        bool typedAhead = false;
+        std::optional<int> gapMs;  // set for a key that follows the one before in a burst
     };
 
+    std::optional<KeyCode> nextScripted(int timeoutMs);
+    SequenceLookup lookup(std::string_view sequence) const;
+
     std::deque<ScriptedKey> keys_;
+    std::map<std::string, KeyCode, std::less<>> sequences_;
+    EscPrefix escPrefix_{[this](std::string_view s) { return lookup(s); }};
+    std::int64_t lastArrivalMs_ = 0;
     std::vector<CellBuffer> frames_{CellBuffer{}};
     CursorState cursor_;
     std::vector<RecordedTone> tones_;

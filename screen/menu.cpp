@@ -1,3 +1,4 @@
+// Menu movement, hot keys and the running of the chosen item's action.
 #include "menu.hpp"
 
 #include <cctype>
@@ -71,14 +72,23 @@ int Menu::findHotKey(KeyCode key) const {
     return -1;
 }
 
-MenuOutcome Menu::handleKey(KeyCode key) {
-    const int count = itemCount();
-    if (count == 0) {
-        // Nothing to move to or choose: only ESC keeps its meaning.
-        if (key == kEsc) return MenuOutcome::Escape;
-        if (options_.refuse) options_.refuse();
-        return MenuOutcome::Refused;
+KeyResult Menu::choose(KeyCode key) {
+    const auto& action = items_[static_cast<std::size_t>(current_)].action;
+    if (action) action();
+    if (!stopping_) return KeyResult::handled();
+    stopping_ = false;
+    return KeyResult::finished(key);
+}
+
+KeyResult Menu::handleKey(KeyCode key) {
+    if (key == kEsc) {
+        if (!options_.escapeCloses) return KeyResult::handled();
+        hide();
+        return KeyResult::finished(key);
     }
+    const int count = itemCount();
+    // Nothing to move to or choose: only ESC keeps its meaning.
+    if (count == 0) return KeyResult::refused();
     const int previous = (current_ + count - 1) % count;
     const int next = (current_ + 1) % count;
     const bool grid = options_.movement == Movement::Grid;
@@ -103,40 +113,22 @@ MenuOutcome Menu::handleKey(KeyCode key) {
             target = count - 1;
             break;
         case kEnter:
-            return MenuOutcome::Chosen;
+            return choose(key);
         case kF1:
             if (options_.help) options_.help(items_[static_cast<std::size_t>(current_)]);
-            return MenuOutcome::Help;
-        case kEsc:
-            return MenuOutcome::Escape;
+            return KeyResult::handled();
         default:
             if (isCharacterKey(key)) {
                 const int found = findHotKey(key);
                 if (found >= 0) {
                     setCurrent(found);
-                    return MenuOutcome::Chosen;
+                    return choose(key);
                 }
             }
-            if (options_.refuse) options_.refuse();
-            return MenuOutcome::Refused;
+            return KeyResult::refused();
     }
     setCurrent(target);
-    return MenuOutcome::Moved;
-}
-
-void Menu::run() {
-    running_ = true;
-    show();
-    while (running_) {
-        const MenuOutcome outcome = handleKey(window_.screen().readKey());
-        if (outcome == MenuOutcome::Chosen) {
-            const auto& action = items_[static_cast<std::size_t>(current_)].action;
-            if (action) action();
-        } else if (outcome == MenuOutcome::Escape && options_.escapeCloses) {
-            hide();
-            running_ = false;
-        }
-    }
+    return KeyResult::handled();
 }
 
 }  // namespace screen

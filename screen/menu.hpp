@@ -7,6 +7,7 @@
 
 #include "keys.hpp"
 #include "message_line.hpp"
+#include "widget.hpp"
 #include "window.hpp"
 
 namespace screen {
@@ -38,11 +39,8 @@ struct MenuOptions {
     MenuColours colours;
     Movement movement = Movement::Sequential;
     bool escapeCloses = false;
-    std::function<void()> refuse;               // an unusable key
     std::function<void(const MenuItem&)> help;  // F1 on the current item
 };
-
-enum class MenuOutcome { Moved, Chosen, Help, Escape, Refused };
 
 struct MenuLine {
     Orientation orientation;
@@ -50,7 +48,8 @@ struct MenuLine {
     int row, col, length, colour;
 };
 
-class Menu {
+// Shown, a menu is driven by runModal. An unusable key is refused (the ERROR BEEP).
+class Menu : public Widget {
   public:
     Menu(Window& window, MessageLine& messageLine, MenuOptions options);
 
@@ -70,15 +69,15 @@ class Menu {
     const MenuItem& item(int index) const { return items_[static_cast<std::size_t>(index)]; }
     int itemCount() const { return static_cast<int>(items_.size()); }
 
-    // Apply one key: movement, hot keys, ENTER, F1 and ESC.
-    MenuOutcome handleKey(KeyCode key);
-
-    // Show the menu and read keys, running the chosen items' actions, until stop() or (when
-    // ESC closes the menu) ESC, which also takes the menu off the screen.
-    void run();
-    void stop() { running_ = false; }
+    // Apply one key: movement, ENTER and hot keys (which run the item's action), F1 and ESC.
+    // The menu finishes when ESC closes it, which takes it off the screen, or when an action
+    // has called stop(); the result is the key that ended it.
+    KeyResult handleKey(KeyCode key) override;
+    // Finish the menu once the running action returns.
+    void stop() { stopping_ = true; }
 
   private:
+    KeyResult choose(KeyCode key);
     void drawItems();
     int verticalNeighbour(int step) const;
     int findHotKey(KeyCode key) const;
@@ -89,7 +88,7 @@ class Menu {
     std::vector<MenuItem> items_;
     std::vector<MenuLine> lines_;
     int current_ = 0;
-    bool running_ = false;
+    bool stopping_ = false;
 };
 
 }  // namespace screen

@@ -8,9 +8,11 @@
 #undef screen
 #include <term.h>  // setupterm; it also names every capability as a macro:
 #undef bell        // Backend::bell
+#include <poll.h>
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <chrono>
@@ -23,17 +25,13 @@
 #include <vector>
 
 #include "cp437.hpp"
+#include "esc_prefix.hpp"
 #include "platform/console_speaker.hpp"
 #include "platform/signals.hpp"
 #include "platform/terminal_reset.hpp"
 
 namespace screen {
 namespace {
-
-// ESC alone must answer at once; ncurses' default wait of 1000 ms for the rest of an escape
-// sequence would make every ESC-driven dialog feel stuck. Keys that a terminal sends as one
-// sequence arrive in one read, far within this.
-constexpr int kEscDelayMs = 25;
 
 struct KeyBinding {
     int curses;
@@ -261,34 +259,16 @@ class NcursesBackend final : public Backend {
         if (!tooSmall_) draw();
     }
 
-    KeyCode readKey() override {
-        for (;;) {
-            // A resize signalled while the program was busy (or while the notice stood and
-            // present drew nothing) is noticed by doupdate, which queues KEY_RESIZE; a read
-            // alone would sleep until the next key. With nothing changed it sends no bytes.
-            doupdate();
-            wint_t ch = 0;
-            const int kind = wget_wch(stdscr, &ch);
-            if (kind == ERR) {
-                if (errno == EINTR) continue;
-                // Input has gone for good (the terminal closed without a hangup signal):
-                // end as a hangup would, giving the terminal back first.
-                std::raise(SIGHUP);
-                continue;
-            }
-            if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
-                layout();
-                continue;
-            }
-            // While the size notice stands, keys would act on a screen nobody can see.
-            if (tooSmall_) continue;
-            const std::optional<KeyCode> code =
-                kind == KEY_CODE_YES ? functionKey(static_cast<int>(ch)) : characterKey(ch);
-            if (code) return *code;
-        }
+    std::optional<KeyCode> readKey(int timeoutMs) override {
+        return readDecodedKey(
+            escPrefix_, [this](int t) { return nextKey(t); }, [this] { return nowMs(); },
+            timeoutMs);
     }
 
-    void discardPendingKeys() override { flushinp(); }
+    void discardPendingKeys() override {
+        flushinp();
+        escPrefix_.clear();
+    }
 
     void speakerOn(const ToneRequest& request) override {
         if (console_) {
@@ -410,6 +390,54 @@ class NcursesBackend final : public Backend {
         doupdate();
     }
 
+    // The next key ncurses decodes within timeoutMs (negative: for ever); none when the time ran
+    // out. ncurses decodes a sequence that has arrived whole; an ESC whose rest comes late
+    // reaches escPrefix_ as ESC and separate characters.
+    std::optional<KeyCode> nextKey(int timeoutMs) {
+        const std::int64_t deadline = nowMs() + timeoutMs;
+        for (;;) {
+            // A resize signalled while the program was busy (or while the notice stood and
+            // present drew nothing) is noticed by doupdate, which queues KEY_RESIZE; a read
+            // alone would sleep until the next key. With nothing changed it sends no bytes.
+            doupdate();
+            const std::int64_t left = std::max<std::int64_t>(0, deadline - nowMs());
+            wtimeout(stdscr, timeoutMs < 0 ? -1 : static_cast<int>(left));
+            wint_t ch = 0;
+            errno = 0;
+            const int kind = wget_wch(stdscr, &ch);
+            if (kind == ERR) {
+                if (errno == EINTR) continue;
+                if (timeoutMs >= 0 && !inputEnded()) return std::nullopt;
+                // Input has gone for good (the terminal closed without a hangup signal):
+                // end as a hangup would, giving the terminal back first.
+                std::raise(SIGHUP);
+                continue;
+            }
+            if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
+                layout();
+            } else if (!tooSmall_) {  // keys would act on a screen nobody can see
+                const std::optional<KeyCode> code =
+                    kind == KEY_CODE_YES ? functionKey(static_cast<int>(ch)) : characterKey(ch);
+                if (code) return code;
+            }
+            if (timeoutMs >= 0 && nowMs() >= deadline) return std::nullopt;
+        }
+    }
+
+    // A timed read that ends empty is the time running out, unless the terminal has hung up.
+    static bool inputEnded() {
+        pollfd input{STDIN_FILENO, POLLIN, 0};
+        return poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
+    }
+
+    // The terminal's key tables, as ncurses holds them, for a sequence that came in pieces.
+    SequenceLookup lookupSequence(std::string_view sequence) const {
+        const int code = key_defined(std::string(sequence).c_str());
+        if (code < 0) return {SequenceMatch::Prefix, std::nullopt};
+        if (code == 0) return {SequenceMatch::None, std::nullopt};
+        return {SequenceMatch::Key, functionKey(code)};
+    }
+
     std::optional<KeyCode> functionKey(int key) const {
         for (const KeyBinding& binding : extraKeys_) {
             if (binding.curses == key) return binding.code;
@@ -434,6 +462,7 @@ class NcursesBackend final : public Backend {
     std::string restoreCursor_;
     std::array<CellStyle, 256> styles_{};
     std::vector<KeyBinding> extraKeys_;
+    EscPrefix escPrefix_{[this](std::string_view s) { return lookupSequence(s); }};
     bool console_ = false;
     CellBuffer model_;
     CellBuffer drawn_;  // what stdscr holds, valid until the next full redraw
@@ -501,7 +530,9 @@ void setInputModes() {
     nonl();  // ENTER arrives as CR (13), as on the PC
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
-    set_escdelay(kEscDelayMs);
+    // ncurses decodes at once what has arrived: ESC alone answers without ncurses' own wait
+    // (1000 ms by default), and the wait for a late rest is escPrefix_'s, on this clock.
+    set_escdelay(0);
     termios modes{};
     if (tcgetattr(STDIN_FILENO, &modes) == 0) {
         modes.c_lflag |= ISIG;

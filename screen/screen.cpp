@@ -12,7 +12,9 @@ void Screen::flush() {
 
 KeyCode Screen::readKey() {
     flush();
-    lastKey_ = backend_.readKey();
+    std::optional<KeyCode> key;
+    while (!key) key = backend_.readKey(kWaitForever);
+    lastKey_ = *key;
     return lastKey_;
 }
 

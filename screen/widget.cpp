@@ -6,11 +6,15 @@
 
 namespace screen {
 
+void Widget::soundRefusal(Screen& screen) {
+    errorBeep(screen);
+}
+
 int runModal(Screen& screen, Widget& widget) {
     for (;;) {
         const KeyResult r = widget.handleKey(screen.readKey());
         if (r.outcome == KeyOutcome::Finished) return r.result;
-        if (r.outcome == KeyOutcome::Refused) errorBeep(screen);
+        if (r.outcome == KeyOutcome::Refused) widget.soundRefusal(screen);
     }
 }
 

@@ -10,7 +10,7 @@ class Screen;
 
 enum class KeyOutcome {
     Handled,   // the key did its work; keep going
-    Refused,   // the key means nothing here: the loop sounds the ERROR BEEP
+    Refused,   // the key means nothing here: the loop sounds the widget's refusal
     Finished,  // the widget is done; its result is in KeyResult::result
 };
 
@@ -28,10 +28,12 @@ class Widget {
     virtual ~Widget() = default;
     // Apply one key. A widget never reads keys itself.
     virtual KeyResult handleKey(KeyCode key) = 0;
+    // The sound of a refused key: the ERROR BEEP, unless the widget has a tone of its own.
+    virtual void soundRefusal(Screen& screen);
 };
 
 // Read keys (the screen flushes before each read) and hand them to the widget until it finishes;
-// returns its result. A refused key sounds the ERROR BEEP.
+// returns its result. A refused key sounds the widget's refusal.
 int runModal(Screen& screen, Widget& widget);
 
 }  // namespace screen

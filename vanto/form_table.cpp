@@ -7,7 +7,10 @@ namespace {
 
 using screen::FieldRange;
 using screen::FormField;
-using screen::SeedValue;
+
+// The seed type: a whole number held in an unsigned 16-bit variable. The form parses it in 32
+// bits, so that 65536 is refused as too large instead of wrapping to 0.
+using SeedValue = std::uint16_t*;
 
 constexpr const char* kSeedPrompt = "Set Seed (Any Number, 1 to 65535): ";
 constexpr const char* kRandomNumbersPrompt = "How Many Random Numbers? ";

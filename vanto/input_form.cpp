@@ -6,6 +6,7 @@
 #include "form_table.hpp"
 #include "print_run.hpp"
 #include "printer_status.hpp"
+#include "screen/dialog_boxes.hpp"
 #include "screen/form.hpp"
 #include "screen/tone.hpp"
 
@@ -53,13 +54,14 @@ void openInputForm(Session& session, GeneratorKind kind) {
 
     while (window.isOpen()) {
         session.messageLine.clear();
-        if (form.edit() == screen::kEsc) break;
+        form.beginEditing();
+        if (screen::runModal(session.screen, form) == screen::kEsc) break;
         session.messageLine.clear();
         if (printerReadyTest(session) == ReadyAnswer::Cancel) break;
         if (const auto problem = crossFieldProblem(session.settings)) {
             screen::errorBeep(session.screen);
             showMessagePair(session, *problem, "Press any Key to Return and Edit Form");
-            session.screen.readKey();
+            screen::waitForAnyKey(session.screen);
             session.messageLine.clear();
             continue;
         }

@@ -6,8 +6,8 @@
 
 #include "banner.hpp"
 #include "input_form.hpp"
+#include "screen/dialog_boxes.hpp"
 #include "screen/menu.hpp"
-#include "screen/tone.hpp"
 #include "session.hpp"
 
 namespace vanto {
@@ -78,7 +78,6 @@ screen::MenuOptions MainMenu::menuOptions(bool escapeCloses) {
     options.colours = {kMenuColour, 47, 12};
     options.movement = screen::Movement::Grid;
     options.escapeCloses = escapeCloses;
-    options.refuse = [this] { screen::errorBeep(session_.screen); };
     return options;
 }
 
@@ -113,7 +112,10 @@ void MainMenu::buildMainMenu() {
             session_.screen, 8, text.left, 5, 41, kMenuColour, screen::Border::Double));
         subMenus_.push_back(buildSubMenu(text, *subWindows_.back()));
         screen::Menu* menu = subMenus_.back().get();
-        return [menu] { menu->run(); };
+        return [this, menu] {
+            menu->show();
+            screen::runModal(session_.screen, *menu);
+        };
     };
     mainMenu_->addItem(
         {0, 2, "1. UNIFORMLY DISTRIBUTED NUMBERS", "", kMenuHint, subMenu(kUniform)});
@@ -129,24 +131,13 @@ void MainMenu::buildMainMenu() {
 }
 
 void MainMenu::quitBox() {
-    screen::Window box(session_.screen, 7, 25, 6, 30, kQuitColour, screen::Border::Double);
-    box.setShadow({true, 0, kQuitShadowColour});
-    box.open();
-    box.write(0, screen::kCentre, "ARE YOU SURE?");
-    box.separator(screen::Orientation::Horizontal, screen::LineStyle::Single, 1, 0, 28,
-                  kQuitColour);
-    box.write(2, screen::kCentre, "Press [ENTER] to Quit");
-    box.write(3, screen::kCentre, "Press [ESC] to Resume");
-    for (;;) {
-        const screen::KeyCode key = session_.screen.readKey();
-        if (key == screen::kEnter || key == screen::kEsc) {
-            box.close();
-            session_.messageLine.clear();
-            if (key == screen::kEnter) mainMenu_->stop();
-            return;
-        }
-        screen::errorBeep(session_.screen);
-    }
+    const auto box = screen::openQuestionBox(
+        session_.screen, {7, 25, kQuitColour, kQuitShadowColour, "ARE YOU SURE?",
+                          "Press [ENTER] to Quit", "Press [ESC] to Resume"});
+    const bool quit = screen::askConfirm(session_.screen);
+    box->close();
+    session_.messageLine.clear();
+    if (quit) mainMenu_->stop();
 }
 
 void MainMenu::exitSequence() {
@@ -172,7 +163,8 @@ int MainMenu::run() {
     buildMainMenu();
     banner_.open();
     drawBanner(banner_);
-    mainMenu_->run();
+    mainMenu_->show();
+    screen::runModal(session_.screen, *mainMenu_);
     exitSequence();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "printed_stream.hpp"
 #include "printer_status.hpp"
+#include "screen/dialog_boxes.hpp"
 #include "screen/tone.hpp"
 
 namespace vanto {
@@ -32,7 +33,7 @@ RunOutcome printRun(Session& session) {
     screen::tone(session.screen, 800, 6);
     screen::tone(session.screen, 300, 5);
     session.messageLine.writeCentred("Finished Processing: Press Any Key to Continue.");
-    session.screen.readKey();
+    screen::waitForAnyKey(session.screen);
     session.messageLine.clear();
     session.screen.discardPendingKeys();
     return RunOutcome::Done;

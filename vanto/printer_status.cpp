@@ -1,5 +1,6 @@
 #include "printer_status.hpp"
 
+#include "screen/dialog_boxes.hpp"
 #include "screen/tone.hpp"
 
 namespace vanto {
@@ -11,7 +12,7 @@ ReadyAnswer printerReadyTest(Session& session) {
         showMessagePair(session, "Printer OFF-LINE -- Put it On-line & Press a Key to Continue",
                         "OR: Press [ESC] to Cancel Printing");
         screen::errorBeep(session.screen);
-        if (session.screen.readKey() == screen::kEsc) {
+        if (screen::waitForAnyKey(session.screen) == screen::kEsc) {
             session.messageLine.clear();
             return ReadyAnswer::Cancel;
         }
@@ -29,7 +30,7 @@ void printerFailure(Session& session) {
         session.openForm->close();
         session.openForm = nullptr;
     }
-    session.screen.readKey();
+    screen::waitForAnyKey(session.screen);
 }
 
 }  // namespace vanto

@@ -43,8 +43,8 @@ TEST(ParseEntry, NumbersAndMalformedEntries) {
     const Case cases[] = {
         {"12   ", FieldType::Int16, EntryError::None, 12},
         {"   12", FieldType::Int16, EntryError::None, 12},
-        {"     ", FieldType::Seed, EntryError::None, 0},
-        {"65536", FieldType::Seed, EntryError::None, 65536},  // parsed in 32 bits, no wrap
+        {"     ", FieldType::UInt16, EntryError::None, 0},
+        {"65536", FieldType::UInt16, EntryError::None, 65536},  // parsed in 32 bits, no wrap
         {"1 2  ", FieldType::Int16, EntryError::EmbeddedBlanks, 0},
         {"-999.999", FieldType::Double, EntryError::None, -999.999},
         {"9999.999", FieldType::Double, EntryError::None, 9999.999},
@@ -74,11 +74,11 @@ TEST(ParseEntry, NumbersAndMalformedEntries) {
 
 TEST(CheckValue, RangeThenWhatTheVariableHolds) {
     const FieldRange seedRange{1, 65535};
-    EXPECT_EQ(checkValue(0, FieldType::Seed, seedRange), EntryError::OutOfRange);
-    EXPECT_EQ(checkValue(65536, FieldType::Seed, seedRange), EntryError::OutOfRange);
-    EXPECT_EQ(checkValue(65535, FieldType::Seed, seedRange), EntryError::None);
-    EXPECT_EQ(checkValue(1, FieldType::Seed, seedRange), EntryError::None);
-    EXPECT_EQ(checkValue(70000, FieldType::Seed, std::nullopt), EntryError::OutOfRange);
+    EXPECT_EQ(checkValue(0, FieldType::UInt16, seedRange), EntryError::OutOfRange);
+    EXPECT_EQ(checkValue(65536, FieldType::UInt16, seedRange), EntryError::OutOfRange);
+    EXPECT_EQ(checkValue(65535, FieldType::UInt16, seedRange), EntryError::None);
+    EXPECT_EQ(checkValue(1, FieldType::UInt16, seedRange), EntryError::None);
+    EXPECT_EQ(checkValue(70000, FieldType::UInt16, std::nullopt), EntryError::OutOfRange);
     EXPECT_EQ(checkValue(40000, FieldType::Int16, std::nullopt), EntryError::OutOfRange);
     EXPECT_EQ(checkValue(0, FieldType::Int16, std::nullopt), EntryError::None);
     EXPECT_EQ(checkValue(0.001, FieldType::Double, FieldRange{0.001, 9999.999}), EntryError::None);
@@ -106,8 +106,8 @@ TEST(FitsMask, SignAndWholeDigitsBeforeTheAt) {
 }
 
 TEST(FormatEntry, RightAlignedInMaskWidth) {
-    EXPECT_EQ(formatEntry(0, "UUUUU", FieldType::Seed), "    0");
-    EXPECT_EQ(formatEntry(65535, "UUUUU", FieldType::Seed), "65535");
+    EXPECT_EQ(formatEntry(0, "UUUUU", FieldType::UInt16), "    0");
+    EXPECT_EQ(formatEntry(65535, "UUUUU", FieldType::UInt16), "65535");
     EXPECT_EQ(formatEntry(6, "UU", FieldType::Int16), " 6");
     EXPECT_EQ(formatEntry(0.5, "#@##", FieldType::Double), "0.50");
     EXPECT_EQ(formatEntry(-999.999, "####@###", FieldType::Double), "-999.999");

@@ -17,13 +17,18 @@ class FormTest : public ::testing::Test {
         options.refusalTone = {100, 30};
         options.confirm = false;
         form_ = std::make_unique<Form>(window_, messageLine_, options);
-        form_->addField({1, 2, "Seed: ", "UUUUU", SeedValue{&seed_}, FieldRange{1, 65535},
-                         "\tSeed help\nsecond row"});
+        form_->addField(
+            {1, 2, "Seed: ", "UUUUU", &seed_, FieldRange{1, 65535}, "\tSeed help\nsecond row"});
         form_->addField({3, 2, "Count: ", "UUUU", &count_, FieldRange{1, 9999}, "Count help"});
         form_->addField({1, 46, "Mean: ", "####@###", &mean_, std::nullopt, "Mean help"});
         form_->show();
     }
 
+    // Edit until F10 or ESC; the key that ended editing.
+    KeyCode edit() {
+        form_->beginEditing();
+        return static_cast<KeyCode>(runModal(screen_, *form_));
+    }
     std::string messageRow(int r) const { return rowText(backend_.lastFrame(), 23 + r); }
     std::string formRow(int r) const { return rowText(screen_.cells(), 15 + r); }
     int refusalTones() const {
@@ -53,7 +58,7 @@ TEST_F(FormTest, ShowsPromptsAndBoundValues) {
 TEST_F(FormTest, TypedValuesAreStoredAndF10EndsEditing) {
     backend_.pushText("65535\r12\r-999.999");
     backend_.pushKeys({kF10});
-    EXPECT_EQ(form_->edit(), kF10);
+    EXPECT_EQ(edit(), kF10);
     EXPECT_EQ(seed_, 65535);
     EXPECT_EQ(count_, 12);
     EXPECT_DOUBLE_EQ(mean_, -999.999);
@@ -65,13 +70,13 @@ TEST_F(FormTest, F10TestsEveryFieldInOrder) {
     // Seed and count still hold 0, outside their ranges: the seed field gets the message.
     backend_.pushKeys({kF10});
     backend_.pushKeys({kEsc});
-    EXPECT_EQ(form_->edit(), kEsc);
+    EXPECT_EQ(edit(), kEsc);
     EXPECT_EQ(form_->currentField(), 0);
     EXPECT_EQ(refusalTones(), 1);
 
     backend_.pushText("7");
     backend_.pushKeys({kF10, kEsc});
-    form_->edit();
+    edit();
     EXPECT_EQ(form_->currentField(), 1);  // the seed passes now, the count is next
     EXPECT_NE(messageRow(0).find("Field value is too large or small"), std::string::npos);
     EXPECT_EQ(seed_, 7);
@@ -82,7 +87,7 @@ TEST_F(FormTest, OutOfRangeEntryKeepsTheCursorInTheField) {
     for (const char* seed : {"0", "65536"}) {
         backend_.pushText(seed);
         backend_.pushKeys({kEnter, kEsc});
-        form_->edit();
+        edit();
         EXPECT_EQ(form_->currentField(), 0) << seed;
         EXPECT_EQ(messageRow(0).find("Field value is too large or small"), 23u) << seed;
         EXPECT_EQ(seed_, 0);
@@ -93,12 +98,12 @@ TEST_F(FormTest, OutOfRangeEntryKeepsTheCursorInTheField) {
 TEST_F(FormTest, MaskLimitsTheCharactersAndTheWidth) {
     backend_.pushKeys({kEnter});  // to the count field: its 0 passes no range, so fill seed first
     backend_.pushKeys({kEsc});
-    form_->edit();
+    edit();
     EXPECT_EQ(form_->currentField(), 0);
 
     backend_.pushText("1\r99999x\r");
     backend_.pushKeys({kEsc});
-    form_->edit();
+    edit();
     EXPECT_EQ(count_, 9999);       // the fifth digit and the letter were refused
     EXPECT_EQ(refusalTones(), 3);  // the ENTER on seed 0, the fifth digit, the letter
 }
@@ -119,7 +124,7 @@ TEST_F(FormTest, MalformedEntriesGetTheirMessages) {
         seed_ = 5;
         count_ = 5;
         form_->show();
-        form_->edit();
+        edit();
         EXPECT_EQ(form_->currentField(), 2) << c.text;
         EXPECT_NE(messageRow(0).find(c.message), std::string::npos) << c.text;
     }
@@ -127,7 +132,7 @@ TEST_F(FormTest, MalformedEntriesGetTheirMessages) {
 
 TEST_F(FormTest, HelpTextUsesTabStopsAndTwoRows) {
     backend_.pushKeys({kEsc});
-    form_->edit();
+    edit();
     EXPECT_EQ(messageRow(0).substr(0, 20), std::string(9, ' ') + "Seed help  ");
     EXPECT_EQ(messageRow(1).substr(0, 12), " second row ");
 }
@@ -136,7 +141,7 @@ TEST_F(FormTest, EditingKeysInsideTheField) {
     // 123 -> Home, Del -> "23", End, Backspace -> "2", Ins, Home, "9" -> "92".
     backend_.pushText("123");
     backend_.pushKeys({kHome, kDel, kEnd, kBackspace, kIns, kHome, '9', kEnter, kEsc});
-    form_->edit();
+    edit();
     EXPECT_EQ(seed_, 92);
 }
 
@@ -155,7 +160,7 @@ TEST_F(FormTest, NavigationKeys) {
         backend_.pushKeys({kCtrlHome});
         for (int i = 0; i < c.from; ++i) backend_.pushKeys({kF8});
         backend_.pushKeys({c.key, kEsc});
-        form_->edit();
+        edit();
         EXPECT_EQ(form_->currentField(), c.to) << c.key << " from " << c.from;
     }
 }
@@ -169,16 +174,16 @@ TEST_F(FormTest, UnchangedEntryKeepsTheValueBeyondTheShownDecimals) {
     backend_.pushKeys({kCtrlEnd});
     backend_.pushText("1.23456");
     backend_.pushKeys({kF10});
-    EXPECT_EQ(form_->edit(), kF10);
+    EXPECT_EQ(edit(), kF10);
     EXPECT_EQ(formRow(1).substr(53, 8), "   1.235");
     EXPECT_EQ(mean_, 1.23456);
 
     backend_.pushKeys({kCtrlHome, kCtrlEnd, kLeft, kIns, kEnter, kF10});
-    EXPECT_EQ(form_->edit(), kF10);
+    EXPECT_EQ(edit(), kF10);
     EXPECT_EQ(mean_, 1.23456);
 
     backend_.pushKeys({kCtrlEnd, kEnd, kBackspace, kF10});  // a change reads the text back
-    EXPECT_EQ(form_->edit(), kF10);
+    EXPECT_EQ(edit(), kF10);
     EXPECT_EQ(mean_, 1.23);
 }
 
@@ -201,7 +206,7 @@ TEST_F(FormTest, MaskLimitsAFieldWithoutRange) {
         backend_.pushText(c.text);
         backend_.pushKeys({kF10});
         if (!c.accepted) backend_.pushKeys({kEsc});
-        EXPECT_EQ(form_->edit(), c.accepted ? kF10 : kEsc) << c.text;
+        EXPECT_EQ(edit(), c.accepted ? kF10 : kEsc) << c.text;
         EXPECT_EQ(mean_, c.value) << c.text;
         EXPECT_EQ(messageRow(0).find("Field value is too large or small") != std::string::npos,
                   !c.accepted)
@@ -212,7 +217,7 @@ TEST_F(FormTest, MaskLimitsAFieldWithoutRange) {
 TEST_F(FormTest, EscapeDropsTheUnacceptedEntry) {
     backend_.pushText("42\r5");
     backend_.pushKeys({kEsc});
-    EXPECT_EQ(form_->edit(), kEsc);
+    EXPECT_EQ(edit(), kEsc);
     EXPECT_EQ(seed_, 42);
     EXPECT_EQ(count_, 0);
 }
@@ -227,13 +232,17 @@ TEST(FormConfirm, QuestionsWhenSwitchedOn) {
     Form form(window, messageLine, FormOptions{});
     form.addField({0, 0, "V: ", "UU", &v, std::nullopt, ""});
     form.show();
+    const auto edit = [&] {
+        form.beginEditing();
+        return runModal(screen, form);
+    };
     backend.pushKeys({kEsc});
     backend.pushKeys({'n'});
     backend.pushKeys({kF10});
     backend.pushKeys({'y'});
-    EXPECT_EQ(form.edit(), kF10);
+    EXPECT_EQ(edit(), kF10);
     backend.pushKeys({kEsc, 'Y'});
-    EXPECT_EQ(form.edit(), kEsc);
+    EXPECT_EQ(edit(), kEsc);
     EXPECT_NE(screenText(backend.frames()[backend.frames().size() - 1])
                   .find("Do you want to quit this form [y/n] ?"),
               std::string::npos);

@@ -31,9 +31,10 @@ void echoKeys(Link& link) {
     auto backend = openOrReport(link);
     if (!backend) return;
     for (;;) {
-        const KeyCode code = backend->readKey();
-        link.report(std::to_string(code));
-        if (code == kEsc) return;
+        const std::optional<KeyCode> code = backend->readKey(kWaitForever);
+        if (!code) continue;
+        link.report(std::to_string(*code));
+        if (*code == kEsc) return;
     }
 }
 
@@ -287,7 +288,7 @@ TEST(NcursesBackend, FatalSignalGivesTheTerminalBack) {
             if (!backend) return;
             backend->present(frameWith("MODEL", 0, 0, 0x1F), {});
             link.report("drawn");
-            backend->readKey();
+            backend->readKey(kWaitForever);
         });
         ASSERT_EQ(child.nextReport(), "open");
         EXPECT_EQ(child.nextReport(), "drawn");

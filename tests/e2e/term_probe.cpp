@@ -51,7 +51,9 @@ int main(int argc, char** argv) {
     int count = 0;
     for (;;) {
         backend->present(cells, {});
-        const screen::KeyCode key = backend->readKey();
+        const std::optional<screen::KeyCode> read = backend->readKey(screen::kWaitForever);
+        if (!read) continue;
+        const screen::KeyCode key = *read;
         ++count;
         cells = base;
         put(cells, 10, 0, "key #" + std::to_string(count) + ": " + std::to_string(key), 0x07);

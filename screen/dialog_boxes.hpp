@@ -1,0 +1,61 @@
+// The ready-made dialogs: a yes/no question, a confirmation (ENTER or ESC) and an any-key
+// wait, each a widget run by runModal, and the framed box that a question stands in.
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "widget.hpp"
+#include "window.hpp"
+
+namespace screen {
+
+inline constexpr int kAnswerNo = 0;
+inline constexpr int kAnswerYes = 1;
+
+// Y or y answers yes, N or n no; any other key is refused or, where the question says so,
+// answers no.
+class YesNoQuestion final : public Widget {
+  public:
+    enum class OtherKeys { Refused, MeanNo };
+    explicit YesNoQuestion(OtherKeys otherKeys) : otherKeys_(otherKeys) {}
+    KeyResult handleKey(KeyCode key) override;
+
+  private:
+    OtherKeys otherKeys_;
+};
+
+// ENTER answers yes, ESC no; any other key is refused.
+class ConfirmQuestion final : public Widget {
+  public:
+    KeyResult handleKey(KeyCode key) override;
+};
+
+// Any key ends the wait; the result is its code.
+class AnyKeyWait final : public Widget {
+  public:
+    KeyResult handleKey(KeyCode key) override { return KeyResult::finished(key); }
+};
+
+// Run a question on the keys: true for yes.
+bool askYesNo(Screen& screen, YesNoQuestion::OtherKeys otherKeys);
+bool askConfirm(Screen& screen);
+// Wait for one key after a message and return it.
+KeyCode waitForAnyKey(Screen& screen);
+
+// A question in a box of 6 rows and 30 columns with a double border and a drop shadow that
+// recolours the cells beneath: the question, a line across, and the two answers below it,
+// each centred in the box's colour.
+struct QuestionBox {
+    int top = 0;
+    int left = 0;
+    int colour = 0;
+    int shadowColour = 0;
+    std::string_view question;
+    std::string_view firstAnswer;
+    std::string_view secondAnswer;
+};
+
+std::unique_ptr<Window> openQuestionBox(Screen& screen, const QuestionBox& box);
+
+}  // namespace screen

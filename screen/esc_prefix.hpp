@@ -1,0 +1,69 @@
+// Tells a lone ESC from an ESC that starts a key's sequence, by how soon the rest follows on
+// the back end's clock. The terminal decoder below it (ncurses' terminfo tables, or a test's
+// table) names the sequences; this piece only decides when to stop waiting for them.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "keys.hpp"
+
+namespace screen {
+
+// How long the rest of a sequence may take after each of its bytes. A terminal sends a key's
+// sequence in one write, so the rest is normally there at once; the delay covers a slow link
+// that splits it, and it is short enough that ESC alone still answers at once.
+inline constexpr int kEscDelayMs = 25;
+
+enum class SequenceMatch {
+    None,    // no key starts with these bytes
+    Prefix,  // the start of a key's sequence: wait for the rest
+    Key,     // a whole key's sequence
+};
+
+struct SequenceLookup {
+    SequenceMatch match = SequenceMatch::None;
+    std::optional<KeyCode> key;  // for Key: its code, or none for a key the programs do not use
+};
+
+// What a sequence of bytes, beginning with ESC, is in the terminal's key tables.
+using LookupSequence = std::function<SequenceLookup(std::string_view sequence)>;
+
+class EscPrefix {
+  public:
+    explicit EscPrefix(LookupSequence lookup) : lookup_(std::move(lookup)) {}
+
+    // A key as the terminal decoder delivered it, at a moment of the back end's clock.
+    void arrive(KeyCode key, std::int64_t nowMs);
+    // The next decided key: one that arrived, a sequence completed, or an ESC whose delay is over.
+    std::optional<KeyCode> take(std::int64_t nowMs);
+    // How long a reader may wait for more input before take can decide: 0 when a key is ready,
+    // -1 when nothing waits for a decision.
+    int waitMs(std::int64_t nowMs) const;
+    bool pending() const { return !sequence_.empty(); }
+    // Forget every undecided and decided key (the keys typed but not yet read).
+    void clear();
+
+  private:
+    // Nothing completed the sequence: ESC stands alone and the bytes after it are keys again.
+    void standAlone(std::int64_t nowMs);
+
+    LookupSequence lookup_;
+    std::string sequence_;  // ESC and the bytes after it while undecided
+    std::int64_t lastMs_ = 0;
+    std::deque<KeyCode> ready_;
+};
+
+// The terminal decoder's next key within timeoutMs (negative: for ever); none when time ran out.
+using NextKey = std::function<std::optional<KeyCode>(int timeoutMs)>;
+
+// Read one key within timeoutMs (negative: for ever), or none when the time runs out. An ESC
+// that arrives is decided before this returns, even when that takes up to the ESC delay longer.
+std::optional<KeyCode> readDecodedKey(EscPrefix& prefix, const NextKey& next,
+                                      const std::function<std::int64_t()>& nowMs, int timeoutMs);
+
+}  // namespace screen
