@@ -24,7 +24,7 @@ std::optional<KeyCode> altKeyOf(KeyCode key) {
 
 }  // namespace
 
-void EscPrefix::arrive(KeyCode key, std::int64_t nowMs) {
+void EscPrefix::arrive(KeyCode key, std::int64_t nowMs, const LookupSequence& lookup) {
     if (sequence_.empty()) {
         if (key == kEsc) {
             sequence_.push_back(static_cast<char>(kEsc));
@@ -35,8 +35,8 @@ void EscPrefix::arrive(KeyCode key, std::int64_t nowMs) {
         return;
     }
     if (nowMs - lastMs_ > kEscDelayMs) {
-        standAlone(nowMs);
-        arrive(key, nowMs);
+        standAlone(nowMs, lookup);
+        arrive(key, nowMs, lookup);
         return;
     }
     if (!isCharacterKey(key)) {
@@ -46,13 +46,13 @@ void EscPrefix::arrive(KeyCode key, std::int64_t nowMs) {
             sequence_.clear();
             ready_.push_back(*alt);
         } else {
-            standAlone(nowMs);
-            arrive(key, nowMs);
+            standAlone(nowMs, lookup);
+            arrive(key, nowMs, lookup);
         }
         return;
     }
     sequence_ += static_cast<char>(key);
-    const SequenceLookup found = lookup_(sequence_);
+    const SequenceLookup found = lookup(sequence_);
     switch (found.match) {
         case SequenceMatch::Key:
             sequence_.clear();
@@ -62,20 +62,22 @@ void EscPrefix::arrive(KeyCode key, std::int64_t nowMs) {
             lastMs_ = nowMs;
             break;
         case SequenceMatch::None:
-            standAlone(nowMs);
+            standAlone(nowMs, lookup);
             break;
     }
 }
 
-void EscPrefix::standAlone(std::int64_t nowMs) {
+void EscPrefix::standAlone(std::int64_t nowMs, const LookupSequence& lookup) {
     const std::string rest = sequence_.substr(1);
     sequence_.clear();
     ready_.push_back(kEsc);
-    for (const char c : rest) arrive(static_cast<KeyCode>(static_cast<unsigned char>(c)), nowMs);
+    for (const char c : rest) {
+        arrive(static_cast<KeyCode>(static_cast<unsigned char>(c)), nowMs, lookup);
+    }
 }
 
-std::optional<KeyCode> EscPrefix::take(std::int64_t nowMs) {
-    if (ready_.empty() && pending() && nowMs - lastMs_ >= kEscDelayMs) standAlone(nowMs);
+std::optional<KeyCode> EscPrefix::take(std::int64_t nowMs, const LookupSequence& lookup) {
+    if (ready_.empty() && pending() && nowMs - lastMs_ >= kEscDelayMs) standAlone(nowMs, lookup);
     if (ready_.empty()) return std::nullopt;
     const KeyCode key = ready_.front();
     ready_.pop_front();
@@ -93,18 +95,17 @@ void EscPrefix::clear() {
     ready_.clear();
 }
 
-std::optional<KeyCode> readDecodedKey(EscPrefix& prefix, const NextKey& next,
-                                      const std::function<std::int64_t()>& nowMs, int timeoutMs) {
-    const std::int64_t deadline = nowMs() + timeoutMs;
+std::optional<KeyCode> readDecodedKey(EscPrefix& prefix, const KeyInput& input, int timeoutMs) {
+    const std::int64_t deadline = input.nowMs() + timeoutMs;
     for (;;) {
-        const std::int64_t now = nowMs();
-        if (const std::optional<KeyCode> key = prefix.take(now)) return key;
+        const std::int64_t now = input.nowMs();
+        if (const std::optional<KeyCode> key = prefix.take(now, input.lookup)) return key;
         int wait = prefix.waitMs(now);
         if (wait < 0 && timeoutMs >= 0) {
             wait = static_cast<int>(std::max<std::int64_t>(0, deadline - now));
         }
-        if (const std::optional<KeyCode> key = next(wait)) {
-            prefix.arrive(*key, nowMs());
+        if (const std::optional<KeyCode> key = input.next(wait)) {
+            prefix.arrive(*key, input.nowMs(), input.lookup);
         } else if (!prefix.pending()) {
             return std::nullopt;
         }

@@ -33,14 +33,13 @@ struct SequenceLookup {
 // What a sequence of bytes, beginning with ESC, is in the terminal's key tables.
 using LookupSequence = std::function<SequenceLookup(std::string_view sequence)>;
 
+// The keys that arrived and are not yet read, with the sequence that an ESC may have begun.
 class EscPrefix {
   public:
-    explicit EscPrefix(LookupSequence lookup) : lookup_(std::move(lookup)) {}
-
     // A key as the terminal decoder delivered it, at a moment of the back end's clock.
-    void arrive(KeyCode key, std::int64_t nowMs);
+    void arrive(KeyCode key, std::int64_t nowMs, const LookupSequence& lookup);
     // The next decided key: one that arrived, a sequence completed, or an ESC whose delay is over.
-    std::optional<KeyCode> take(std::int64_t nowMs);
+    std::optional<KeyCode> take(std::int64_t nowMs, const LookupSequence& lookup);
     // How long a reader may wait for more input before take can decide: 0 when a key is ready,
     // -1 when nothing waits for a decision.
     int waitMs(std::int64_t nowMs) const;
@@ -50,20 +49,24 @@ class EscPrefix {
 
   private:
     // Nothing completed the sequence: ESC stands alone and the bytes after it are keys again.
-    void standAlone(std::int64_t nowMs);
+    void standAlone(std::int64_t nowMs, const LookupSequence& lookup);
 
-    LookupSequence lookup_;
     std::string sequence_;  // ESC and the bytes after it while undecided
     std::int64_t lastMs_ = 0;
     std::deque<KeyCode> ready_;
 };
 
-// The terminal decoder's next key within timeoutMs (negative: for ever); none when time ran out.
-using NextKey = std::function<std::optional<KeyCode>(int timeoutMs)>;
+// What a back end reads keys from.
+struct KeyInput {
+    // The terminal decoder's next key within timeoutMs (negative: for ever); none when the time
+    // ran out.
+    std::function<std::optional<KeyCode>(int timeoutMs)> next;
+    LookupSequence lookup;
+    std::function<std::int64_t()> nowMs;
+};
 
 // Read one key within timeoutMs (negative: for ever), or none when the time runs out. An ESC
 // that arrives is decided before this returns, even when that takes up to the ESC delay longer.
-std::optional<KeyCode> readDecodedKey(EscPrefix& prefix, const NextKey& next,
-                                      const std::function<std::int64_t()>& nowMs, int timeoutMs);
+std::optional<KeyCode> readDecodedKey(EscPrefix& prefix, const KeyInput& input, int timeoutMs);
 
 }  // namespace screen

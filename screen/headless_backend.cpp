@@ -18,7 +18,7 @@ void HeadlessBackend::typeAhead(std::initializer_list<KeyCode> keys) {
     for (KeyCode k : keys) keys_.push_back({k, true, std::nullopt});
 }
 
-void HeadlessBackend::pushBurst(std::initializer_list<KeyCode> keys, int gapMs) {
+void HeadlessBackend::pushBurst(const std::vector<KeyCode>& keys, int gapMs) {
     bool first = true;
     for (KeyCode k : keys) {
         keys_.push_back({k, false, first ? std::nullopt : std::optional<int>(gapMs)});
@@ -33,9 +33,10 @@ void HeadlessBackend::present(const CellBuffer& cells, const CursorState& cursor
 }
 
 std::optional<KeyCode> HeadlessBackend::readKey(int timeoutMs) {
-    return readDecodedKey(
-        escPrefix_, [this](int t) { return nextScripted(t); }, [this] { return nowMs_; },
-        timeoutMs);
+    const KeyInput input{[this](int t) { return nextScripted(t); },
+                         [this](std::string_view s) { return lookup(s); },
+                         [this] { return nowMs_; }};
+    return readDecodedKey(escPrefix_, input, timeoutMs);
 }
 
 // A key the user types comes as soon as the program waits, but never within the short wait for
@@ -85,6 +86,12 @@ void HeadlessBackend::speakerOn(const ToneRequest& tone) {
 
 void HeadlessBackend::speakerOff() {
     if (!tones_.empty()) tones_.back().endMs = nowMs_;
+}
+
+int HeadlessBackend::countTones(int frequency, int duration) const {
+    return static_cast<int>(std::count_if(tones_.begin(), tones_.end(), [&](const RecordedTone& t) {
+        return t.request.frequency == frequency && t.request.duration == duration;
+    }));
 }
 
 std::string rowText(const CellBuffer& cells, int row) {

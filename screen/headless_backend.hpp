@@ -35,7 +35,7 @@ class HeadlessBackend : public Backend {
     void typeAhead(std::initializer_list<KeyCode> keys);
     // What a terminal sends for one key press, as its decoder hands it on: the first key when
     // the program next waits for a key, each further one gapMs after the one before.
-    void pushBurst(std::initializer_list<KeyCode> keys, int gapMs);
+    void pushBurst(const std::vector<KeyCode>& keys, int gapMs);
     // A key's sequence in this terminal's key table, for the ESC decision.
     void defineSequence(std::string sequence, KeyCode key) {
         sequences_[std::move(sequence)] = key;
@@ -60,6 +60,8 @@ class HeadlessBackend : public Backend {
     const CursorState& lastCursor() const { return cursor_; }
     const std::vector<CellBuffer>& frames() const { return frames_; }
     const std::vector<RecordedTone>& tones() const { return tones_; }
+    // How many tones of this frequency and duration have sounded (100, 10: the ERROR BEEP).
+    int countTones(int frequency, int duration) const;
     int bells() const { return bells_; }
     int suspends() const { return suspends_; }
     int keysLeft() const { return static_cast<int>(keys_.size()); }
@@ -77,7 +79,7 @@ class HeadlessBackend : public Backend {
 
     std::deque<ScriptedKey> keys_;
     std::map<std::string, KeyCode, std::less<>> sequences_;
-    EscPrefix escPrefix_{[this](std::string_view s) { return lookup(s); }};
+    EscPrefix escPrefix_;
     std::int64_t lastArrivalMs_ = 0;
     std::vector<CellBuffer> frames_{CellBuffer{}};
     CursorState cursor_;

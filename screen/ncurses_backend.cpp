@@ -260,9 +260,10 @@ class NcursesBackend final : public Backend {
     }
 
     std::optional<KeyCode> readKey(int timeoutMs) override {
-        return readDecodedKey(
-            escPrefix_, [this](int t) { return nextKey(t); }, [this] { return nowMs(); },
-            timeoutMs);
+        const KeyInput input{[this](int t) { return nextKey(t); },
+                             [this](std::string_view s) { return lookupSequence(s); },
+                             [this] { return nowMs(); }};
+        return readDecodedKey(escPrefix_, input, timeoutMs);
     }
 
     void discardPendingKeys() override {
@@ -462,7 +463,7 @@ class NcursesBackend final : public Backend {
     std::string restoreCursor_;
     std::array<CellStyle, 256> styles_{};
     std::vector<KeyBinding> extraKeys_;
-    EscPrefix escPrefix_{[this](std::string_view s) { return lookupSequence(s); }};
+    EscPrefix escPrefix_;
     bool console_ = false;
     CellBuffer model_;
     CellBuffer drawn_;  // what stdscr holds, valid until the next full redraw

@@ -31,13 +31,7 @@ class FormTest : public ::testing::Test {
     }
     std::string messageRow(int r) const { return rowText(backend_.lastFrame(), 23 + r); }
     std::string formRow(int r) const { return rowText(screen_.cells(), 15 + r); }
-    int refusalTones() const {
-        int n = 0;
-        for (const RecordedTone& t : backend_.tones()) {
-            n += t.request.frequency == 100 && t.request.duration == 30;
-        }
-        return n;
-    }
+    int refusalTones() const { return backend_.countTones(100, 30); }
 
     HeadlessBackend backend_;
     Screen screen_{backend_};
@@ -93,6 +87,7 @@ TEST_F(FormTest, OutOfRangeEntryKeepsTheCursorInTheField) {
         EXPECT_EQ(seed_, 0);
     }
     EXPECT_EQ(refusalTones(), 2);
+    EXPECT_EQ(backend_.tones().size(), 2u);  // the form's own tone, no ERROR BEEP besides
 }
 
 TEST_F(FormTest, MaskLimitsTheCharactersAndTheWidth) {

@@ -13,14 +13,6 @@ TEST(HotKey, FirstCharacterUpperCased) {
     EXPECT_EQ(hotKeyOf(""), 0);
 }
 
-int errorBeeps(const HeadlessBackend& backend) {
-    int n = 0;
-    for (const RecordedTone& t : backend.tones()) {
-        n += t.request.frequency == 100 && t.request.duration == 10;
-    }
-    return n;
-}
-
 // A grid like a two-column main menu: items 0-2 on the left, 3-5 on the right.
 struct GridMenu : ::testing::Test {
     HeadlessBackend backend;
@@ -60,7 +52,7 @@ TEST_F(GridMenu, HotKeysRunAtOnceAndEscapeCloses) {
     menu.show();
     EXPECT_EQ(runModal(scr, menu), kEsc);
     EXPECT_EQ(chosen, (std::vector<int>{3, 5, 5}));
-    EXPECT_EQ(errorBeeps(backend), 1);
+    EXPECT_EQ(backend.countTones(100, 10), 1);  // the ERROR BEEP
     EXPECT_FALSE(menu.isShown());
     // Only the MESSAGE LINE, which the menu wrote on, is left changed.
     for (int r = 0; r < 23; ++r) EXPECT_EQ(rowText(scr.cells(), r), rowText(before, r));

@@ -150,6 +150,29 @@ TEST(NcursesBackend, DecodesKeysIntoPcKeyCodes) {
     }
 }
 
+// ncurses decodes a sequence that arrives whole; one that arrives in pieces, and ESC alone, are
+// decided by the back end itself.
+TEST(NcursesBackend, TimedReadsAndTheEscDecision) {
+    PtyChild child("xterm-256color", 80, 25, [](Link& link) {
+        auto backend = openOrReport(link);
+        if (!backend) return;
+        link.report(backend->readKey(30) ? "key" : "none");
+        for (int i = 0; i < 4; ++i) link.report(std::to_string(*backend->readKey(kWaitForever)));
+    });
+    ASSERT_EQ(child.nextReport(), "open");
+    EXPECT_EQ(child.nextReport(), "none");
+    child.type("\033O");
+    usleep(2000);
+    child.type("A");
+    EXPECT_EQ(child.nextReport(), std::to_string(kUp));
+    child.type("\033\033OB");  // ESC, then Down (what tmux sends for Escape and Down)
+    EXPECT_EQ(child.nextReport(), std::to_string(kEsc));
+    EXPECT_EQ(child.nextReport(), std::to_string(kDown));
+    child.type("\033");
+    EXPECT_EQ(child.nextReport(), std::to_string(kEsc));
+    EXPECT_EQ(child.nextReport(), "end");
+}
+
 TEST(NcursesBackend, InterruptKeysDoNotEndTheProgram) {
     PtyChild child("xterm-256color", 80, 25, echoKeys);
     ASSERT_EQ(child.nextReport(), "open");
