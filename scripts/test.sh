@@ -4,12 +4,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
-jobs=$(nproc)
+jobs=${JOBS:-$(nproc)}  # JOBS=n shares the machine with other builds
 
-# No whitespace errors anywhere in the committed tree.
+# No whitespace errors anywhere in the committed tree, and every tracked C++ file formatted as
+# the committed .clang-format says.
 if git rev-parse --verify -q HEAD >/dev/null; then
     git diff --check "$(git hash-object -t tree /dev/null)" HEAD
 fi
+git ls-files -z '*.cpp' '*.hpp' | xargs -0 clang-format-14 --dry-run -Werror
 
 CXX=clang++ cmake -S . -B build-fuzz -DSUITE_FUZZ=ON -DSUITE_BENCHMARKS=OFF -DSUITE_WERROR=ON \
     >/dev/null

@@ -1,15 +1,17 @@
 // What a report costs when its recommendation text is scanned in full and when it is read
 // through the index file that the first load writes.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
 #include "consult/report_assembly.hpp"
 #include "consult/summary_block.hpp"
+#include "tests/support/files.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 namespace {
 
@@ -39,13 +41,12 @@ std::string syntheticText() {
 class ReportFixture : public benchmark::Fixture {
   public:
     void SetUp(const benchmark::State&) override {
-        dir_ = fs::temp_directory_path() / ("consult-bench-" + std::to_string(getpid()));
-        fs::create_directories(dir_);
-        text_ = dir_ / "mirlant.txt";
-        std::ofstream(text_, std::ios::binary) << syntheticText();
-        index_ = dir_ / "mirlant.inx";
+        dir_.emplace("consult-bench");
+        text_ = dir_->path() / "mirlant.txt";
+        support::writeFile(text_, syntheticText());
+        index_ = dir_->path() / "mirlant.inx";
     }
-    void TearDown(const benchmark::State&) override { fs::remove_all(dir_); }
+    void TearDown(const benchmark::State&) override { dir_.reset(); }
 
   protected:
     // One report: load the text, then header, summary and recommendations.
@@ -62,7 +63,7 @@ class ReportFixture : public benchmark::Fixture {
         benchmark::DoNotOptimize(text.rowCount());
     }
 
-    fs::path dir_;
+    std::optional<support::ScratchDir> dir_;
     fs::path text_;
     fs::path index_;
 };

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,20 +11,17 @@
 #include "consult/index_file.hpp"
 #include "consult/line_reader.hpp"
 #include "consult/section_store.hpp"
-#include "platform/tests/temp_dir.hpp"
+#include "tests/support/files.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void writeFile(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using support::writeFile;
 
 // A directory of this process's own, removed again when the fuzzer exits.
 const fs::path& scratchDir() {
-    static const platform::TempDir dir;
+    static const support::ScratchDir dir("consult-fuzz");
     return dir.path();
 }
 

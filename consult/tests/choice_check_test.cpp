@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "test_support.hpp"
+#include "printers.hpp"
+#include "tests/support/case_name.hpp"
 
 namespace consult {
 namespace {
@@ -63,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"NoVariablesNeverDivides", 7, {1, 1, 3, 2, 1, 1, 50, 0, 5}, kNone},
         CheckCase{"BoxOneHasNoCheck", 1, {2, 3, 1, 5}, kNone},
         CheckCase{"UnknownBox", 8, {2, 3, 1, 5}, kNone}),
-    testing::CaseName{});
+    support::CaseName{});
 
 TEST(ContradictionMessage, HasTheExactTexts) {
     EXPECT_EQ(contradictionMessage(kBox6),

@@ -9,7 +9,7 @@
 #include "consult/choice_check.hpp"
 #include "consult/consultation_choices.hpp"
 
-namespace consult::testing {
+namespace consult::tests {
 
 // Sample sizes at the thresholds the rules use (below 100, at most 300, at most 500) and the
 // field's limits.
@@ -64,4 +64,4 @@ inline std::vector<ConsultationChoices> validChoiceCombinations() {
     return all;
 }
 
-}  // namespace consult::testing
+}  // namespace consult::tests

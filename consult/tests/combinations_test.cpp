@@ -6,12 +6,14 @@
 
 #include "choice_combinations.hpp"
 #include "consult/report_assembly.hpp"
+#include "printers.hpp"
 #include "report_fixture.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 namespace consult {
 namespace {
 
-using testing::validChoiceCombinations;
+using tests::validChoiceCombinations;
 
 std::vector<std::string> expectedOutline(const ConsultationChoices& choices) {
     std::vector<std::string> outline;
@@ -28,21 +30,18 @@ std::vector<std::string> expectedOutline(const ConsultationChoices& choices) {
 }
 
 TEST(ChoiceCombinations, EachReportHasExactlyTheNamedSections) {
-    testing::TempDir dir;
+    support::ScratchDir dir{"combinations"};
     SectionStore store(kRecommendationCapacity, kRecommendationWidth);
-    ASSERT_TRUE(testing::loadFixture(dir, store));
+    ASSERT_TRUE(tests::loadFixture(dir.path(), store));
 
     std::set<std::string, std::less<>> used{"*DISCLAIM", "*RAND", "*NONRAND", "*WHAT_DES"};
     const auto combinations = validChoiceCombinations();
     ASSERT_FALSE(combinations.empty());
     for (const ConsultationChoices& choices : combinations) {
-        const ReportText text = testing::buildReport(choices, store);
+        const ReportText text = tests::buildReport(choices, store);
         const auto expected = expectedOutline(choices);
         ASSERT_FALSE(expected.empty());
-        ASSERT_EQ(testing::reportOutline(text), expected)
-            << "choices " << choices.samplingType << choices.independence << choices.analyticalFocus
-            << choices.complexity << choices.dependentLevel << choices.independentLevel << ' '
-            << choices.caseCount << ' ' << choices.variableCount << ' ' << choices.subSampleCount;
+        ASSERT_EQ(tests::reportOutline(text), expected) << ::testing::PrintToString(choices);
         ASSERT_FALSE(text.overflowed());
         for (const SectionRef& section : recommendedSections(choices)) {
             used.emplace(section.keyword);

@@ -11,16 +11,19 @@
 
 #include "report_fixture.hpp"
 #include "test_support.hpp"
+#include "tests/support/case_name.hpp"
+#include "tests/support/files.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 namespace consult {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::currentSection;
-using testing::makeOlder;
-using testing::readFile;
-using testing::rowTexts;
-using testing::writeFile;
+using support::readFile;
+using support::writeFile;
+using tests::currentSection;
+using tests::makeOlder;
+using tests::rowTexts;
 using Rows = std::vector<std::string>;
 
 // Row lines of an index followed by the check line that makes them a sound index of a text of
@@ -50,7 +53,7 @@ class IndexTest : public ::testing::Test {
   protected:
     bool load(SectionStore& store) { return loadRecommendationText(store, text_); }
 
-    testing::TempDir dir_;
+    support::ScratchDir dir_{"index-file"};
     fs::path text_ = dir_.path() / "rec.txt";
     fs::path index_ = dir_.path() / "rec.inx";
 };
@@ -269,14 +272,14 @@ class DamagedIndexTest : public ::testing::TestWithParam<DamageCase> {
         return readFile(fresh / "rec.inx");
     }
 
-    testing::TempDir dir_;
+    support::ScratchDir dir_{"damaged-index"};
     fs::path text_ = dir_.path() / "rec.txt";
     fs::path index_ = dir_.path() / "rec.inx";
 };
 
 TEST_P(DamagedIndexTest, GivesTheFullReportAndIsRebuilt) {
     SectionStore fixture(600, 80);
-    const std::string text = readFile(testing::kReportFixture);
+    const std::string text = readFile(tests::kReportFixture);
     const Files damaged = GetParam().damage({text, fullRead(text, fixture)});
     SectionStore expected(600, 80);
     const std::string soundIndex = fullRead(damaged.text, expected);
@@ -356,7 +359,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      f.text.insert(at, ", now longer");
                                      return f;
                                  }}),
-    testing::CaseName{});
+    support::CaseName{});
 
 TEST_F(IndexTest, RebuildReplacesTheIndexFileWithANewOne) {
     writeFile(text_, "*ONE\none\n");

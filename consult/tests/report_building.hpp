@@ -7,7 +7,7 @@
 
 #include "consult/report_assembly.hpp"
 
-namespace consult::testing {
+namespace consult::tests {
 
 // Header, summary and recommendations, as a session builds them.
 inline ReportText buildReport(const ConsultationChoices& choices, SectionStore& store) {
@@ -33,4 +33,4 @@ inline std::vector<std::string> reportOutline(const ReportText& text) {
     return outline;
 }
 
-}  // namespace consult::testing
+}  // namespace consult::tests

@@ -4,23 +4,21 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
-#include <string_view>
-#include <vector>
 
 #include "consult/section_store.hpp"
 #include "report_building.hpp"
-#include "test_support.hpp"
 
-namespace consult::testing {
+namespace consult::tests {
 
-inline const fs::path kReportFixture = fs::path(CONSULT_TEST_DATA_DIR) / "report_fixture.txt";
+inline const std::filesystem::path kReportFixture =
+    std::filesystem::path(CONSULT_TEST_DATA_DIR) / "report_fixture.txt";
 
-// Copies the fixture into `dir` and loads it.
-inline bool loadFixture(const TempDir& dir, SectionStore& store) {
-    const fs::path text = dir.path() / "mirlant.txt";
-    fs::copy_file(kReportFixture, text, fs::copy_options::overwrite_existing);
+// Copies the fixture into the directory `dir` and loads it.
+inline bool loadFixture(const std::filesystem::path& dir, SectionStore& store) {
+    const std::filesystem::path text = dir / "mirlant.txt";
+    std::filesystem::copy_file(kReportFixture, text,
+                               std::filesystem::copy_options::overwrite_existing);
     return loadRecommendationText(store, text);
 }
 
-}  // namespace consult::testing
+}  // namespace consult::tests

@@ -4,13 +4,14 @@
 #include "consult/report_assembly.hpp"
 #include "consult/summary_block.hpp"
 #include "report_fixture.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 namespace consult {
 namespace {
 
-using testing::buildReport;
-using testing::loadFixture;
-using testing::reportOutline;
+using tests::buildReport;
+using tests::loadFixture;
+using tests::reportOutline;
 using Rows = std::vector<std::string>;
 
 TEST(ReportText, AppendsOneRowPerLine) {
@@ -45,9 +46,9 @@ TEST(ReportText, AnAppendThatDoesNotFitIsDroppedWhole) {
 
 class ReportAssemblyTest : public ::testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(loadFixture(dir_, store_)); }
+    void SetUp() override { ASSERT_TRUE(loadFixture(dir_.path(), store_)); }
 
-    testing::TempDir dir_;
+    support::ScratchDir dir_{"report"};
     SectionStore store_{kRecommendationCapacity, kRecommendationWidth};
 };
 

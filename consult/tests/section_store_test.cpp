@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "test_support.hpp"
+#include "tests/support/case_name.hpp"
+#include "tests/support/files.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 namespace consult {
 namespace {
 
-using testing::currentSection;
-using testing::rowTexts;
-using testing::writeFile;
+using support::writeFile;
+using tests::currentSection;
+using tests::rowTexts;
 using Rows = std::vector<std::string>;
 namespace fs = std::filesystem;
 
@@ -26,7 +29,7 @@ class SectionStoreTest : public ::testing::Test {
         return loadSectionText(*store_, text_);
     }
 
-    testing::TempDir dir_;
+    support::ScratchDir dir_{"section-store"};
     fs::path text_ = dir_.path() / "sections.txt";
     std::unique_ptr<SectionStore> store_;
 };
@@ -70,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "cd\nef",
                  {"ab", "cd", "ef"}},
         LineCase{"NulBytesAreText", std::string("a\0b\n", 4), {std::string("a\0b", 3)}}),
-    testing::CaseName{});
+    support::CaseName{});
 
 TEST_F(SectionStoreTest, SectionsRunFromKeywordLineToTheNext) {
     ASSERT_TRUE(load("preamble\n*ONE\none a\none b\n*EMPTY\n*TWO,B\ntwo\n"));

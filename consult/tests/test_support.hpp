@@ -1,46 +1,20 @@
-// Test support: a scratch directory per test and small file helpers.
+// Test support for the section store: its rows, the current section, and file ages.
 #pragma once
 
-#include <gtest/gtest.h>
-
+#include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "consult/section_store.hpp"
-#include "platform/tests/temp_dir.hpp"
 
-namespace consult::testing {
-
-namespace fs = std::filesystem;
-
-using platform::TempDir;
-
-inline void writeFile(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
-inline std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+namespace consult::tests {
 
 // Makes `path` clearly older than `than`, whatever the file system's time resolution.
-inline void makeOlder(const fs::path& path, const fs::path& than) {
-    fs::last_write_time(path, fs::last_write_time(than) - std::chrono::seconds(10));
+inline void makeOlder(const std::filesystem::path& path, const std::filesystem::path& than) {
+    std::filesystem::last_write_time(
+        path, std::filesystem::last_write_time(than) - std::chrono::seconds(10));
 }
-
-// Names the cases of a parameterised test after their `name` member.
-struct CaseName {
-    template <typename Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& p) const {
-        return p.param.name;
-    }
-};
 
 inline std::vector<std::string> rowTexts(const SectionStore& store) {
     std::vector<std::string> texts;
@@ -54,4 +28,4 @@ inline std::vector<std::string> currentSection(const SectionStore& store) {
     return rows;
 }
 
-}  // namespace consult::testing
+}  // namespace consult::tests

@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -19,6 +17,9 @@
 #include "consult/report_text.hpp"
 #include "consult/section_store.hpp"
 #include "consult/tests/choice_combinations.hpp"
+#include "consult/tests/test_support.hpp"
+#include "tests/support/files.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 namespace {
 
@@ -30,15 +31,10 @@ constexpr std::size_t kWindowWidth = 78;  // the REPORT WINDOW's text area
 
 const fs::path kSourceText = MIRLANT_TEXT_PATH;
 
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The file's lines, split at LF only: the shipped file uses LF line ends and no CR at all.
 std::vector<std::string> sourceLines() {
     std::vector<std::string> lines;
-    std::istringstream in(readBytes(kSourceText));
+    std::istringstream in(support::readFile(kSourceText));
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
@@ -51,7 +47,7 @@ bool isKeywordLine(std::string_view line) {
 // name for some combination of answers that passes the checks.
 std::set<std::string> reachableKeywords() {
     std::set<std::string> keywords{"*DISCLAIM", "*RAND", "*NONRAND", "*WHAT_DES"};
-    for (const ConsultationChoices& choices : consult::testing::validChoiceCombinations()) {
+    for (const ConsultationChoices& choices : consult::tests::validChoiceCombinations()) {
         for (const consult::SectionRef& section : consult::recommendedSections(choices)) {
             keywords.emplace(section.keyword);
         }
@@ -63,39 +59,17 @@ std::set<std::string> reachableKeywords() {
 // loading never lands in the source tree.
 class ShippedText : public ::testing::Test {
   protected:
-    ShippedText() {
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        fs::copy_file(kSourceText, text_);
-    }
-    ~ShippedText() override {
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
-    }
+    ShippedText() { fs::copy_file(kSourceText, text_); }
 
     bool load(SectionStore& store) { return consult::loadRecommendationText(store, text_); }
 
-    static std::vector<std::string> section(const SectionStore& store) {
-        std::vector<std::string> rows;
-        for (int i = 0; i < consult::sectionRowCount(store); ++i) {
-            rows.emplace_back(consult::sectionRow(store, i));
-        }
-        return rows;
-    }
-
-    static fs::path scratchDirectory() {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        return fs::temp_directory_path() /
-               (std::string("mirlant-text-") + info->test_suite_name() + "-" + info->name());
-    }
-
-    fs::path dir_ = scratchDirectory();
-    fs::path text_ = dir_ / "mirlant.txt";
-    fs::path index_ = dir_ / "mirlant.inx";
+    support::ScratchDir dir_{"mirlant-text"};
+    fs::path text_ = dir_.path() / "mirlant.txt";
+    fs::path index_ = dir_.path() / "mirlant.inx";
 };
 
 TEST(MirlantTextFormat, EveryLineFitsTheReportWindowAndHoldsOnlyPrintableCharacters) {
-    const std::string bytes = readBytes(kSourceText);
+    const std::string bytes = support::readFile(kSourceText);
     ASSERT_FALSE(bytes.empty()) << kSourceText;
     EXPECT_EQ(bytes.back(), '\n') << "the last line ends with a line end";
     const std::vector<std::string> lines = sourceLines();
@@ -166,12 +140,12 @@ TEST_F(ShippedText, IndexFileReproducesEveryRowAndEverySection) {
         fromText = store.rows();
         for (const std::string& keyword : keywords) {
             consult::selectSection(store, keyword);
-            sectionsFromText.push_back(section(store));
+            sectionsFromText.push_back(consult::tests::currentSection(store));
         }
     }
     // One index line per stored row, each one parsing back into the row it came from, then the
     // check line.
-    const std::string indexBytes = readBytes(index_);
+    const std::string indexBytes = support::readFile(index_);
     const std::string rowLines = indexBytes.substr(0, indexBytes.find('\x1a'));
     EXPECT_EQ(indexBytes.substr(rowLines.size()),
               consult::indexCheckLine(rowLines, fs::file_size(text_), fromText.size()));
@@ -202,15 +176,14 @@ TEST_F(ShippedText, IndexFileReproducesEveryRowAndEverySection) {
     std::size_t n = 0;
     for (const std::string& keyword : keywords) {
         EXPECT_TRUE(consult::selectSection(store, keyword)) << keyword;
-        EXPECT_EQ(section(store), sectionsFromText[n++]) << keyword;
+        EXPECT_EQ(consult::tests::currentSection(store), sectionsFromText[n++]) << keyword;
     }
 }
 
 TEST_F(ShippedText, EveryReachableReportFitsInTheReportText) {
     SectionStore store(consult::kRecommendationCapacity, consult::kRecommendationWidth);
     ASSERT_TRUE(load(store));
-    const std::vector<ConsultationChoices> combinations =
-        consult::testing::validChoiceCombinations();
+    const std::vector<ConsultationChoices> combinations = consult::tests::validChoiceCombinations();
     ASSERT_FALSE(combinations.empty());
     int longest = 0;
     for (const ConsultationChoices& choices : combinations) {

@@ -4,11 +4,25 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
+#include <string_view>
 
-#include "temp_dir.hpp"
+#include "tests/support/files.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 namespace platform {
 namespace {
+
+namespace fs = std::filesystem;
+
+// A shell script in the directory, executable when asked.
+fs::path writeScript(const support::ScratchDir& dir, std::string_view script,
+                     bool executable = true) {
+    const fs::path file = dir.path() / "child";
+    support::writeFile(file, script);
+    if (executable) fs::permissions(file, fs::perms::owner_exec, fs::perm_options::add);
+    return file;
+}
 
 struct ChildCase {
     const char* name;
@@ -25,12 +39,12 @@ TEST(ChildProgram, ReportsHowTheChildEnded) {
         {"not executable", "#!/bin/sh\nexit 0\n", false, 127},
         {"missing", nullptr, false, 127},
     };
-    TempDir dir;
+    const support::ScratchDir dir("child-program");
     for (const ChildCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto file = dir.path() / "child";
-        std::filesystem::remove(file);
-        if (c.script != nullptr) dir.write("child", c.script, c.executable);
+        const fs::path file = dir.path() / "child";
+        fs::remove(file);
+        if (c.script != nullptr) writeScript(dir, c.script, c.executable);
         EXPECT_EQ(runChildProgram(file.string()), c.expected);
     }
 }
@@ -59,8 +73,8 @@ TEST(ChildProgram, ChildGetsDefaultInterruptWhileParentIgnoresIt) {
     SavedDisposition savedQuit(SIGQUIT);
     std::signal(SIGINT, SIG_IGN);
     std::signal(SIGQUIT, SIG_IGN);
-    TempDir dir;
-    const auto child = dir.write("child", "#!/bin/sh\nkill -INT $$\nexit 0\n", true);
+    const support::ScratchDir dir("child-program");
+    const fs::path child = writeScript(dir, "#!/bin/sh\nkill -INT $$\nexit 0\n");
     EXPECT_EQ(runChildProgram(child.string()), 128 + SIGINT);
 }
 
@@ -69,10 +83,10 @@ TEST(ChildProgram, ParentIgnoresInterruptKeysOnlyWhileWaiting) {
     SavedDisposition savedQuit(SIGQUIT);
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGQUIT, SIG_DFL);
-    TempDir dir;
+    const support::ScratchDir dir("child-program");
     // The terminal sends the interrupt keys to parent and child alike; here the child does it.
-    const auto child =
-        dir.write("child", "#!/bin/sh\nkill -INT $PPID\nkill -QUIT $PPID\nexit 5\n", true);
+    const fs::path child =
+        writeScript(dir, "#!/bin/sh\nkill -INT $PPID\nkill -QUIT $PPID\nexit 5\n");
     EXPECT_EQ(runChildProgram(child.string()), 5);
     EXPECT_EQ(handlerOf(SIGINT), SIG_DFL);
     EXPECT_EQ(handlerOf(SIGQUIT), SIG_DFL);

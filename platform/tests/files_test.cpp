@@ -5,17 +5,18 @@
 
 #include <filesystem>
 
-#include "temp_dir.hpp"
+#include "tests/support/files.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 namespace platform {
 namespace {
 
 TEST(Files, FindsOnlyNormalFilesOfExactlyThatNameHere) {
-    TempDir dir;
-    dir.write("ornex", "x");
+    const support::ScratchDir dir("files");
+    support::writeFile(dir.path() / "ornex", "x");
     std::filesystem::create_directory(dir.path() / "folder");
     std::filesystem::create_directory(dir.path() / "sub");
-    dir.write("sub/inner", "x");
+    support::writeFile(dir.path() / "sub" / "inner", "x");
     std::filesystem::create_symlink("ornex", dir.path() / "link");
     std::filesystem::create_symlink("folder", dir.path() / "dirlink");
 

@@ -4,16 +4,17 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "fifo_reader.hpp"
-#include "temp_dir.hpp"
+#include "tests/support/files.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 namespace platform {
 namespace {
@@ -22,15 +23,7 @@ namespace fs = std::filesystem;
 
 class PrintFileTest : public ::testing::Test {
   protected:
-    // The directory may have been made read-only; it must be writable again to be removed.
-    void TearDown() override { fs::permissions(dir_.path(), fs::perms::owner_all); }
-    std::string contents(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::ostringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    TempDir dir_;
+    support::ScratchDir dir_{"printer-port"};
 };
 
 TEST(PrinterStatus, OnlyExactlyNotBusyAndSelectedIsReady) {
@@ -42,7 +35,7 @@ TEST(PrinterStatus, OnlyExactlyNotBusyAndSelectedIsReady) {
 
 TEST_F(PrintFileTest, AppendsToExistingFileAcrossPorts) {
     const fs::path file = dir_.path() / "out.prn";
-    std::ofstream(file, std::ios::binary) << "old\r\n";
+    support::writeFile(file, "old\r\n");
     {
         PrintFile port(file.string());
         EXPECT_EQ(port.status(), kPrinterReady);
@@ -52,19 +45,45 @@ TEST_F(PrintFileTest, AppendsToExistingFileAcrossPorts) {
     }
     PrintFile again(file.string());
     EXPECT_TRUE(again.write("three"));  // writes without a status check open the file themselves
-    EXPECT_EQ(contents(file), "old\r\none\r\ntwo\nthree");
+    EXPECT_EQ(support::readFile(file), "old\r\none\r\ntwo\nthree");
 }
 
-TEST_F(PrintFileTest, OffLineWhenFileCannotBeOpened) {
+TEST_F(PrintFileTest, OffLineWhenTheDirectoryIsMissing) {
     PrintFile missingDir((dir_.path() / "no" / "such" / "out.prn").string());
     EXPECT_FALSE(isPrinterReady(missingDir.status()));
     EXPECT_FALSE(missingDir.write("x"));
+}
 
-    if (::geteuid() != 0) {  // root ignores permissions
+// The file cannot be created in a read-only directory. Root may create it anyway, so as root the
+// check runs in a child process under the unprivileged user "nobody".
+TEST_F(PrintFileTest, OffLineWhenTheDirectoryIsReadOnly) {
+    const fs::path file = dir_.path() / "out.prn";
+    const auto offLine = [&file] {
+        PrintFile port(file.string());
+        return !isPrinterReady(port.status()) && !port.write("x") && !fs::exists(file);
+    };
+    if (::geteuid() != 0) {
         fs::permissions(dir_.path(), fs::perms::owner_read | fs::perms::owner_exec);
-        PrintFile readOnly((dir_.path() / "out.prn").string());
-        EXPECT_FALSE(isPrinterReady(readOnly.status()));
+        EXPECT_TRUE(offLine());
+        return;
     }
+    const passwd* nobody = ::getpwnam("nobody");
+    if (nobody == nullptr) GTEST_SKIP() << "running as root and there is no user to drop to";
+    ASSERT_EQ(::chown(dir_.path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+    fs::permissions(dir_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0) ::_exit(2);
+        // The directory must be reachable, or the check would pass for the wrong reason.
+        if (::access(dir_.path().c_str(), R_OK | X_OK) != 0) ::_exit(3);
+        ::_exit(offLine() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "user nobody cannot reach " << dir_.path();
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the print file was ready; 2: could not drop to nobody";
 }
 
 TEST(PrintFileDevice, CharacterDevicesAreReadyAndReportTheirWrites) {

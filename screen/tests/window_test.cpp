@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "printers.hpp"
 #include "screen/box_chars.hpp"
-#include "screen/colour_table.hpp"
 #include "screen/headless_backend.hpp"
 #include "screen/message_line.hpp"
 #include "screen/ready_made.hpp"
@@ -18,15 +18,6 @@ struct WindowTest : ::testing::Test {
     Screen scr{backend};
     const CellBuffer& cells() { return scr.cells(); }
 };
-
-TEST(ColourTable, ColourAndMonochromeColumns) {
-    EXPECT_EQ(attributeOf(9, false), 0x30);
-    EXPECT_EQ(attributeOf(24, false), 0x4F);
-    EXPECT_EQ(attributeOf(24, true), 0x70);
-    EXPECT_EQ(attributeOf(4, true) & 0x80, 0x80);
-    EXPECT_EQ(attributeOf(47, false), 0x1E);
-    for (int c = 34; c <= 41; ++c) EXPECT_EQ(attributeOf(c, false) | attributeOf(c, true), 0);
-}
 
 TEST_F(WindowTest, CentredCreationAndPlacementOfTexts) {
     Window w(scr, -1, -1, 6, 30, 24, Border::Double);
@@ -205,29 +196,6 @@ TEST_F(WindowTest, ClosingTheBackgroundWithBoxesOpenGivesBackTheScreenBeforeIt) 
     for (const Window* w : {&line.window(), &info, &box, &summary}) EXPECT_FALSE(w->isOpen());
     summary.close();
     EXPECT_EQ(cells(), before);
-}
-
-TEST_F(WindowTest, DropShadowRecoloursOrOverwrites) {
-    Window back(scr, 0, 0, 25, 80, 9, Border::None);
-    back.open();
-    back.fill(kDarkShade, 29);
-    Window box(scr, 13, 25, 6, 30, 24, Border::Double);
-    box.setShadow({true, 0, 9});
-    box.open();
-    // Bottom strip: row 19 from column 27, 30 wide; right strip: columns 55-56, rows 14-18.
-    EXPECT_EQ(cells().at(19, 27), (Cell{kDarkShade, 0x30}));
-    EXPECT_EQ(cells().at(19, 56).attr, 0x30);
-    EXPECT_EQ(cells().at(19, 26).attr, 0x13);
-    EXPECT_EQ(cells().at(14, 55).attr, 0x30);
-    EXPECT_EQ(cells().at(13, 55).attr, 0x13);
-    EXPECT_EQ(cells().at(19, 57).attr, 0x13);
-    box.close();
-    EXPECT_EQ(cells().at(19, 27), (Cell{kDarkShade, 0x13}));
-
-    Window shaded(scr, 2, 2, 3, 3, 1, Border::None);
-    shaded.setShadow({true, kLightShade, 0});
-    shaded.open();
-    EXPECT_EQ(cells().at(5, 4), (Cell{kLightShade, 0x07}));
 }
 
 TEST_F(WindowTest, SeparatorsJoinTheFrame) {

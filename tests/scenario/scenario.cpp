@@ -1,51 +1,38 @@
+// The scenario harness: scratch working directories, snapshots and the screen as glyphs.
 #include "scenario.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <random>
-#include <sstream>
 
 #include "screen/cp437.hpp"
+#include "tests/support/files.hpp"
 
 namespace scenario {
 
 TempDirectory::TempDirectory() : previous_(std::filesystem::current_path()) {
-    std::random_device rd;
-    path_ = std::filesystem::temp_directory_path() / ("scenario-" + std::to_string(rd()));
-    std::filesystem::create_directories(path_);
-    std::filesystem::current_path(path_);
+    std::filesystem::current_path(dir_.path());
 }
 
 TempDirectory::~TempDirectory() {
     std::filesystem::current_path(previous_);
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
 }
 
 void expectSnapshot(const std::string& actual, const std::filesystem::path& file) {
     if (const char* update = std::getenv("UPDATE_SNAPSHOTS");
         update && std::string(update) == "1") {
-        std::ofstream(file, std::ios::binary) << actual;
+        support::writeFile(file, actual);
         return;
     }
-    EXPECT_EQ(actual, readFile(file)) << "snapshot " << file;
+    EXPECT_EQ(actual, support::readFile(file)) << "snapshot " << file;
 }
 
 std::string TempDirectory::read(const std::string& name) const {
-    return readFile(path_ / name);
+    return support::readFile(path() / name);
 }
 
 void TempDirectory::write(const std::string& name, const std::string& content) const {
-    std::ofstream(path_ / name, std::ios::binary) << content;
+    support::writeFile(path() / name, content);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 
 #include "screen/headless_backend.hpp"
 #include "screen/screen.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 namespace scenario {
 
@@ -20,17 +21,15 @@ class TempDirectory {
     TempDirectory(const TempDirectory&) = delete;
     TempDirectory& operator=(const TempDirectory&) = delete;
 
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return dir_.path(); }
     // The whole content of a file in the directory, or empty when it does not exist.
     std::string read(const std::string& name) const;
     void write(const std::string& name, const std::string& content) const;
 
   private:
-    std::filesystem::path path_;
+    support::ScratchDir dir_{"scenario"};
     std::filesystem::path previous_;
 };
-
-std::string readFile(const std::filesystem::path& path);
 
 // Compare a screen with its snapshot file; with UPDATE_SNAPSHOTS=1 in the environment the file
 // is written from the screen instead.

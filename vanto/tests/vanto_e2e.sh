@@ -10,23 +10,30 @@ trap 'tmux kill-session -t "$session" 2>/dev/null || true; rm -rf "$work"' EXIT
 
 fail() { echo "FAIL: $*"; tmux capture-pane -p -t "$session" 2>/dev/null || true; exit 1; }
 
-# Wait until the pane shows a text, for at most about five seconds.
-wait_for() {
+# Every step waits for what the screen shows, never for a fixed time: a key sent before the
+# program is ready for it may be discarded with the pending input.
+shows() { tmux capture-pane -p -t "$session" | grep -qF -- "$1"; }
+# A step that waits for the program's screen fails at once when the program has ended.
+running() { ! shows "EXIT=" || fail "the program ended"; }
+showing() { running && shows "$1"; }
+hidden() { running && ! shows "$1"; }
+# poll CONDITION...: wait until the condition holds, for at most about five seconds.
+poll() {
     i=0
-    while ! tmux capture-pane -p -t "$session" | grep -qF -- "$1"; do
+    while ! "$@"; do
         i=$((i + 1))
-        [ "$i" -lt 50 ] || fail "timed out waiting for: $1"
+        [ "$i" -lt 50 ] || fail "timed out waiting until: $*"
         sleep 0.1
     done
 }
+wait_for() { poll showing "$1"; }
+wait_gone() { poll hidden "$1"; }
 
 cd "$work"
 tmux new-session -d -s "$session" -x 80 -y 25 \
     "cd '$work'; echo BEFORE-VANTO; TERM=tmux-256color '$program'; echo EXIT=\$?; stty -a > stty.txt; sleep 30"
 wait_for "MAIN MENU"
-tmux send-keys -t "$session" C-c   # the interrupt key does nothing
-sleep 0.3
-tmux capture-pane -p -t "$session" | grep -q "EXIT=" && fail "Ctrl-C ended the program"
+tmux send-keys -t "$session" C-c   # the interrupt key does nothing: the menu takes the next key
 tmux send-keys -t "$session" 1
 wait_for "SUB-MENU: Uniform Numbers"
 tmux send-keys -t "$session" 1
@@ -34,21 +41,20 @@ wait_for "UNIFORM INTEGERS"
 tmux send-keys -t "$session" 1 Enter 3 Enter 1 Enter 1 0 0 F10
 wait_for "Finished Processing: Press Any Key to Continue."
 tmux send-keys -t "$session" Space
-sleep 0.2
+# The message goes once the pending keys are discarded and the form waits for its next key.
+wait_gone "Finished Processing"
 tmux send-keys -t "$session" Escape
-sleep 0.2
+wait_gone "UNIFORM INTEGERS"
 tmux send-keys -t "$session" Escape
-sleep 0.2
+wait_gone "SUB-MENU: Uniform Numbers"
 tmux send-keys -t "$session" 6
 wait_for "ARE YOU SURE?"
 tmux send-keys -t "$session" Enter
-wait_for "EXIT="
+poll shows "EXIT="
 
 tmux capture-pane -p -t "$session" | grep -qx "EXIT=0" || fail "exit status is not 0"
 tmux capture-pane -p -t "$session" | grep -qx "BEFORE-VANTO" || fail "screen not restored"
-i=0
-while [ ! -s stty.txt ] && [ "$i" -lt 50 ]; do i=$((i + 1)); sleep 0.1; done
-[ -s stty.txt ] || fail "no terminal modes after exit"
+poll test -s stty.txt
 if grep -qE -- '(^| )-(icanon|echo)( |;|$)' stty.txt; then fail "terminal modes not restored"; fi
 
 dashes=$(printf '%080d' 0 | tr 0 -)
