@@ -5,14 +5,16 @@
 set -eu
 program=$1
 work=$(mktemp -d)
-session="vanto-e2e-$$"
-trap 'tmux kill-session -t "$session" 2>/dev/null || true; rm -rf "$work"' EXIT
+session="vanto-e2e"
+# A tmux server of this run's own, so that runs side by side cannot disturb each other.
+tm() { tmux -S "$work/tmux.socket" "$@"; }
+trap 'tm kill-server 2>/dev/null || true; rm -rf "$work"' EXIT
 
-fail() { echo "FAIL: $*"; tmux capture-pane -p -t "$session" 2>/dev/null || true; exit 1; }
+fail() { echo "FAIL: $*"; tm capture-pane -p -t "$session" 2>/dev/null || true; exit 1; }
 
 # Every step waits for what the screen shows, never for a fixed time: a key sent before the
 # program is ready for it may be discarded with the pending input.
-shows() { tmux capture-pane -p -t "$session" | grep -qF -- "$1"; }
+shows() { tm capture-pane -p -t "$session" | grep -qF -- "$1"; }
 # A step that waits for the program's screen fails at once when the program has ended.
 running() { ! shows "EXIT=" || fail "the program ended"; }
 showing() { running && shows "$1"; }
@@ -30,30 +32,30 @@ wait_for() { poll showing "$1"; }
 wait_gone() { poll hidden "$1"; }
 
 cd "$work"
-tmux new-session -d -s "$session" -x 80 -y 25 \
+tm -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
     "cd '$work'; echo BEFORE-VANTO; TERM=tmux-256color '$program'; echo EXIT=\$?; stty -a > stty.txt; sleep 30"
 wait_for "MAIN MENU"
-tmux send-keys -t "$session" C-c   # the interrupt key does nothing: the menu takes the next key
-tmux send-keys -t "$session" 1
+tm send-keys -t "$session" C-c   # the interrupt key does nothing: the menu takes the next key
+tm send-keys -t "$session" 1
 wait_for "SUB-MENU: Uniform Numbers"
-tmux send-keys -t "$session" 1
+tm send-keys -t "$session" 1
 wait_for "UNIFORM INTEGERS"
-tmux send-keys -t "$session" 1 Enter 3 Enter 1 Enter 1 0 0 F10
+tm send-keys -t "$session" 1 Enter 3 Enter 1 Enter 1 0 0 F10
 wait_for "Finished Processing: Press Any Key to Continue."
-tmux send-keys -t "$session" Space
+tm send-keys -t "$session" Space
 # The message goes once the pending keys are discarded and the form waits for its next key.
 wait_gone "Finished Processing"
-tmux send-keys -t "$session" Escape
+tm send-keys -t "$session" Escape
 wait_gone "UNIFORM INTEGERS"
-tmux send-keys -t "$session" Escape
+tm send-keys -t "$session" Escape
 wait_gone "SUB-MENU: Uniform Numbers"
-tmux send-keys -t "$session" 6
+tm send-keys -t "$session" 6
 wait_for "ARE YOU SURE?"
-tmux send-keys -t "$session" Enter
+tm send-keys -t "$session" Enter
 poll shows "EXIT="
 
-tmux capture-pane -p -t "$session" | grep -qx "EXIT=0" || fail "exit status is not 0"
-tmux capture-pane -p -t "$session" | grep -qx "BEFORE-VANTO" || fail "screen not restored"
+tm capture-pane -p -t "$session" | grep -qx "EXIT=0" || fail "exit status is not 0"
+tm capture-pane -p -t "$session" | grep -qx "BEFORE-VANTO" || fail "screen not restored"
 poll test -s stty.txt
 if grep -qE -- '(^| )-(icanon|echo)( |;|$)' stty.txt; then fail "terminal modes not restored"; fi
 
