@@ -1,4 +1,5 @@
-// The ncursesw terminal back end. This is the only file that includes <ncurses.h>.
+// The ncursesw terminal back end: ncurses reads the keys and sets the terminal modes; the
+// screen goes out through ScreenWriter, one write per frame.
 #include "ncurses_backend.hpp"
 
 // curses.h declares a global "struct screen", which would clash with this project's namespace
@@ -9,6 +10,7 @@
 #include <term.h>  // setupterm; it also names every capability as a macro:
 #undef bell        // Backend::bell
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -26,9 +28,12 @@
 
 #include "cp437.hpp"
 #include "esc_prefix.hpp"
+#include "glyph_set.hpp"
 #include "platform/console_speaker.hpp"
 #include "platform/signals.hpp"
 #include "platform/terminal_reset.hpp"
+#include "screen_writer.hpp"
+#include "terminal_caps.hpp"
 
 namespace screen {
 namespace {
@@ -94,93 +99,79 @@ constexpr ExtraKey kExtraKeys[] = {
     {"kend", "\033[F", kEnd},
 };
 
-enum class ColourMode { Monochrome, EightColours, SixteenColours };
-
-// How PC attributes become colour pairs on this terminal.
-struct Palette {
-    ColourMode mode = ColourMode::Monochrome;
-    int foregrounds = 0;           // 16, or 8 with bold for the bright half
-    bool defaultPairFree = false;  // pair 0 is the terminal's default colours, never used
-};
-
-// PC colour number (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 grey)
-// to the terminal's colour number, which orders red and blue the other way round.
-constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
-                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
-
-struct CellStyle {
-    attr_t attrs = A_NORMAL;
-    short pair = 0;
-    bool invisible = false;  // monochrome "black on black": the character does not show
-};
-
-// With pairs to spare, every combination gets a pair of its own and pair 0 stays the
-// terminal's default: ncurses ends each update by switching to pair 0, and for the default
-// colours that is one short reset instead of a reset plus two explicit colours (24 bytes less
-// per update). Where the pairs are just enough (the Linux console has exactly 64), pair 0,
-// fixed to grey on black, takes that combination, and black on black takes its number.
-short pairFor(const Palette& palette, int foreground, int background) {
-    const int index = background * palette.foregrounds + foreground;
-    if (palette.defaultPairFree) return static_cast<short>(index + 1);
-    if (index == 7) return 0;
-    if (index == 0) return 7;
-    return static_cast<short>(index);
-}
-
-CellStyle styleFor(std::uint8_t attr, const Palette& palette) {
-    const int foreground = attr & 0x0F;
-    const int background = (attr >> 4) & 0x07;
-    CellStyle style;
-    if (attr & 0x80) style.attrs |= A_BLINK;
-    switch (palette.mode) {
-        case ColourMode::SixteenColours:
-            style.pair = pairFor(palette, foreground, background);
-            break;
-        case ColourMode::EightColours:
-            style.pair = pairFor(palette, foreground & 7, background);
-            if (foreground & 8) style.attrs |= A_BOLD;
-            break;
-        case ColourMode::Monochrome:
-            // The monochrome adapter knows normal (0x07), bright (0x0F), reverse (0x70),
-            // blinking and invisible (0x00).
-            if (background != 0) style.attrs |= A_REVERSE;
-            if (foreground & 8) style.attrs |= A_BOLD;
-            style.invisible = (attr & 0x77) == 0;
-            break;
-    }
-    return style;
-}
-
 // NO_COLOR (https://no-color.org): any non-empty value asks for no colours.
 bool noColourWanted() {
     const char* value = std::getenv("NO_COLOR");
     return value != nullptr && value[0] != '\0';
 }
 
-Palette choosePalette() {
-    Palette palette;
-    if (noColourWanted() || !has_colors() || start_color() == ERR) return palette;
-    if (COLORS >= 16 && COLOR_PAIRS >= 128) {
-        palette = {ColourMode::SixteenColours, 16, false};
-    } else if (COLORS >= 8 && COLOR_PAIRS >= 64) {
-        palette = {ColourMode::EightColours, 8, false};
-    } else {
-        return palette;
+// Write all of it, however the terminal takes it; safe inside a signal handler.
+void send(const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t n = write(STDOUT_FILENO, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;  // the terminal has gone
+        data += n;
+        size -= static_cast<std::size_t>(n);
     }
-    palette.defaultPairFree = COLOR_PAIRS > 8 * palette.foregrounds && use_default_colors() == OK;
-    return palette;
 }
 
-void initPairs(const Palette& palette) {
-    if (palette.mode == ColourMode::Monochrome) return;
-    for (int background = 0; background < 8; ++background) {
-        for (int foreground = 0; foreground < palette.foregrounds; ++foreground) {
-            const short pair = pairFor(palette, foreground, background);
-            if (pair == 0) continue;
-            const short fg = static_cast<short>(kCursesColour[foreground & 7] + (foreground & 8));
-            init_pair(pair, fg, kCursesColour[background]);
-        }
+void send(const std::string& bytes) {
+    send(bytes.data(), bytes.size());
+}
+
+// Ctrl-Z. ncurses' own handler calls endwin and doupdate inside the signal handler and redraws
+// from its copy of the screen, which this back end does not keep; this one only writes bytes
+// prepared beforehand and switches the terminal modes, and the next frame or key read redraws.
+struct StopState {
+    std::string leave;  // attributes off, cursor shown, keypad off, normal screen, cursor back
+    std::string enter;  // alternate screen, keypad on
+    termios shellModes{};
+    termios programModes{};
+};
+StopState* volatile gStop = nullptr;
+volatile std::sig_atomic_t gResumed = 0;
+
+void onStop(int sig) {
+    const int savedErrno = errno;
+    StopState* stop = gStop;
+    if (stop != nullptr) {
+        send(stop->leave.data(), stop->leave.size());
+        tcsetattr(STDIN_FILENO, TCSADRAIN, &stop->shellModes);
     }
+    // Stop for real: the default action, with the signal let through while this handler runs.
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(sig, &action, nullptr);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, sig);
+    sigprocmask(SIG_UNBLOCK, &set, nullptr);
+    kill(getpid(), sig);
+    // ... and on: continued by SIGCONT.
+    sigprocmask(SIG_BLOCK, &set, nullptr);
+    action.sa_handler = onStop;
+    sigaction(sig, &action, nullptr);
+    if (stop != nullptr) {
+        tcgetattr(STDIN_FILENO, &stop->shellModes);  // what the shell set meanwhile stays
+        tcsetattr(STDIN_FILENO, TCSADRAIN, &stop->programModes);
+        send(stop->enter.data(), stop->enter.size());
+    }
+    gResumed = 1;
+    errno = savedErrno;
+}
+
+// Only where Ctrl-Z would stop the program anyway: a shell without job control ignores it.
+// No SA_RESTART: a key read in progress returns, so the screen is redrawn at once.
+void catchStops() {
+    struct sigaction current {};
+    sigaction(SIGTSTP, nullptr, &current);
+    if (current.sa_handler != SIG_DFL) return;
+    struct sigaction action {};
+    action.sa_handler = onStop;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGTSTP, &action, nullptr);
 }
 
 bool validString(const char* s) {
@@ -221,21 +212,27 @@ NcursesBackend* gOpen = nullptr;
 
 class NcursesBackend final : public Backend {
   public:
-    NcursesBackend(SCREEN* screen, const Palette& palette, std::string restoreCursor)
-        : screen_(screen), palette_(palette), restoreCursor_(std::move(restoreCursor)) {
-        for (int attr = 0; attr < 256; ++attr) {
-            styles_[static_cast<std::size_t>(attr)] =
-                styleFor(static_cast<std::uint8_t>(attr), palette);
-        }
-        initPairs(palette);
+    // reset: what gives the terminal back without ncurses (attributes, cursor, keypad, screen).
+    NcursesBackend(SCREEN* screen, const termios& shellModes, std::string reset,
+                   std::string restoreCursor)
+        : screen_(screen),
+          caps_(loadTerminalCaps()),
+          writer_(caps_, localeIsUtf8(), noColourWanted()),
+          restoreCursor_(std::move(restoreCursor)) {
         extraKeys_ = bindExtraKeys();
         console_ = platform::isVirtualConsole(STDOUT_FILENO);
+        stop_.leave = std::move(reset);
+        stop_.shellModes = shellModes;
+        tcgetattr(STDIN_FILENO, &stop_.programModes);
+        stop_.enter = caps_.enterCaMode + caps_.keypadTransmit;
         gOpen = this;
+        gStop = &stop_;
         layout();
     }
 
     ~NcursesBackend() override {
         platform::onFatalSignal(nullptr);
+        gStop = nullptr;
         gOpen = nullptr;
         restore();
         delscreen(screen_);
@@ -247,6 +244,9 @@ class NcursesBackend final : public Backend {
     // Give the terminal back, the cursor where it was.
     void restore() {
         if (console_) platform::consoleTone(STDOUT_FILENO, 0);
+        std::string out;
+        writer_.leave(out);
+        send(out);
         endwin();
         [[maybe_unused]] ssize_t n =
             write(STDOUT_FILENO, restoreCursor_.data(), restoreCursor_.size());
@@ -256,7 +256,7 @@ class NcursesBackend final : public Backend {
         model_ = cells;
         cursor_ = cursor;
         hasFrame_ = true;
-        if (!tooSmall_) draw();
+        if (!catchUp() && !tooSmall_) draw();
     }
 
     std::optional<KeyCode> readKey(int timeoutMs) override {
@@ -292,16 +292,19 @@ class NcursesBackend final : public Backend {
 
     void sleepMs(int ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 
-    bool monochrome() const override { return palette_.mode == ColourMode::Monochrome; }
+    bool monochrome() const override { return writer_.pens().mode() == ColourMode::Monochrome; }
 
     void suspend() override {
+        std::string out;
+        writer_.leave(out);
+        send(out);
         def_prog_mode();
-        endwin();
+        endwin();  // cursor to the bottom row, normal screen, keypad off, the shell's modes
     }
 
     void resume() override {
         reset_prog_mode();
-        cursorShown_.reset();
+        send(caps_.enterCaMode);
         // The child drew on the normal screen and may have left anything on the alternate one.
         layout();
     }
@@ -309,86 +312,50 @@ class NcursesBackend final : public Backend {
   private:
     // Fit the 80 x 25 screen into the terminal's current size and draw it all again.
     void layout() {
-        tooSmall_ = LINES < kRows || COLS < kCols;
-        originRow_ = tooSmall_ ? 0 : (LINES - kRows) / 2;
-        originCol_ = tooSmall_ ? 0 : (COLS - kCols) / 2;
-        werase(stdscr);
-        clearok(curscr, TRUE);
-        drawnValid_ = false;
+        // resizeterm marks ncurses' own window as changed; ncurses must never draw it, and
+        // wget_wch would, when it finds it changed.
+        untouchwin(stdscr);
+        rows_ = LINES;
+        cols_ = COLS;
+        tooSmall_ = rows_ < kRows || cols_ < kCols;
+        writer_.setSize(rows_, cols_);
         if (tooSmall_) {
             drawNotice();
         } else if (hasFrame_) {
             draw();
-        } else {
-            update();
         }
+    }
+
+    // Whatever happened outside the program's frames: the terminal changed size (noticed by
+    // the size itself, since ncurses reports a resize only to a key read that it interrupts)
+    // or came back from a stop. True when the screen was laid out again.
+    bool catchUp() {
+        winsize size{};
+        const bool resized = ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 &&
+                             (size.ws_row != rows_ || size.ws_col != cols_);
+        if (resized) resize_term(size.ws_row, size.ws_col);
+        if (!resized && !gResumed) return false;
+        gResumed = 0;
+        layout();
+        return true;
     }
 
     void drawNotice() {
-        const std::string notice[] = {
-            "This program needs a terminal",
-            "of at least " + std::to_string(kCols) + " x " + std::to_string(kRows) + ".",
-            "This one is " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".",
-        };
-        const int top = (LINES - 3) / 2;
-        for (int i = 0; i < 3; ++i) {
-            const int width = static_cast<int>(notice[i].size());
-            const int col = COLS > width ? (COLS - width) / 2 : 0;
-            mvwaddnstr(stdscr, top + i, col, notice[i].c_str(), COLS - col);
-        }
-        showCursor(false);
-        update();
+        std::string out;
+        writer_.notice(
+            out, {
+                     "This program needs a terminal",
+                     "of at least " + std::to_string(kCols) + " x " + std::to_string(kRows) + ".",
+                     "This one is " + std::to_string(cols_) + " x " + std::to_string(rows_) + ".",
+                 });
+        send(out);
     }
 
-    // Copy the span of each row that changed since the last draw into stdscr; doupdate then
-    // finds the changed cells. Converting only what changed keeps an exploding window's many
-    // frames cheap.
+    // One update, one write: the changed cells as the writer encodes them.
     void draw() {
-        std::array<cchar_t, kCols> line{};
-        for (int row = 0; row < kRows; ++row) {
-            int first = 0;
-            int last = kCols - 1;
-            if (drawnValid_) {
-                while (first < kCols && model_.at(row, first) == drawn_.at(row, first)) ++first;
-                if (first == kCols) continue;
-                while (model_.at(row, last) == drawn_.at(row, last)) --last;
-            }
-            for (int col = first; col <= last; ++col) {
-                const Cell& cell = model_.at(row, col);
-                const CellStyle& style = styles_[cell.attr];
-                const wchar_t glyph[2] = {
-                    style.invisible ? L' ' : static_cast<wchar_t>(cp437ToUnicode(cell.ch)), L'\0'};
-                setcchar(&line[static_cast<std::size_t>(col)], glyph, style.attrs, style.pair,
-                         nullptr);
-            }
-            // Writes without moving the cursor, so the bottom-right cell is no special case.
-            mvwadd_wchnstr(stdscr, originRow_ + row, originCol_ + first, line.data() + first,
-                           last - first + 1);
-        }
-        drawn_ = model_;
-        drawnValid_ = true;
-        if (cursor_.visible) {
-            wmove(stdscr, originRow_ + cursor_.row, originCol_ + cursor_.col);
-            update();
-            showCursor(true);
-        } else {
-            showCursor(false);
-            update();
-        }
-    }
-
-    // Hidden: leave the terminal's cursor wherever the last change put it, which saves the
-    // move that would otherwise end every update.
-    void showCursor(bool visible) {
-        leaveok(stdscr, visible ? FALSE : TRUE);
-        if (cursorShown_ == visible) return;
-        curs_set(visible ? 1 : 0);
-        cursorShown_ = visible;
-    }
-
-    void update() {
-        wnoutrefresh(stdscr);
-        doupdate();
+        out_.clear();
+        writer_.update(out_, model_, cursor_);
+        send(out_);
     }
 
     // The next key ncurses decodes within timeoutMs (negative: for ever); none when the time ran
@@ -397,10 +364,9 @@ class NcursesBackend final : public Backend {
     std::optional<KeyCode> nextKey(int timeoutMs) {
         const std::int64_t deadline = nowMs() + timeoutMs;
         for (;;) {
-            // A resize signalled while the program was busy (or while the notice stood and
-            // present drew nothing) is noticed by doupdate, which queues KEY_RESIZE; a read
-            // alone would sleep until the next key. With nothing changed it sends no bytes.
-            doupdate();
+            // A resize or a Ctrl-Z while the program was busy: a read alone would sleep until
+            // the next key.
+            catchUp();
             const std::int64_t left = std::max<std::int64_t>(0, deadline - nowMs());
             wtimeout(stdscr, timeoutMs < 0 ? -1 : static_cast<int>(left));
             wint_t ch = 0;
@@ -459,21 +425,20 @@ class NcursesBackend final : public Backend {
     }
 
     SCREEN* screen_;
-    Palette palette_;
+    TerminalCaps caps_;
+    ScreenWriter writer_;
     std::string restoreCursor_;
-    std::array<CellStyle, 256> styles_{};
+    StopState stop_;
+    std::string out_;
     std::vector<KeyBinding> extraKeys_;
     EscPrefix escPrefix_;
     bool console_ = false;
     CellBuffer model_;
-    CellBuffer drawn_;  // what stdscr holds, valid until the next full redraw
-    bool drawnValid_ = false;
     CursorState cursor_;
     bool hasFrame_ = false;
     bool tooSmall_ = false;
-    int originRow_ = 0;
-    int originCol_ = 0;
-    std::optional<bool> cursorShown_;
+    int rows_ = 0;
+    int cols_ = 0;
 };
 
 // What a fatal signal writes on its way out, when ncurses can no longer be called: the
@@ -482,15 +447,7 @@ std::string resetSequence(const std::string& restoreCursor) {
     std::string bytes;
     for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
         const char* s = tigetstr(name);
-        if (!validString(s)) continue;
-        for (; *s != '\0'; ++s) {
-            const char* padEnd = s[0] == '$' && s[1] == '<' ? std::strchr(s, '>') : nullptr;
-            if (padEnd != nullptr) {
-                s = padEnd;
-            } else {
-                bytes += *s;
-            }
-        }
+        if (validString(s)) bytes += withoutPadding(s);
     }
     return bytes + restoreCursor;
 }
@@ -567,15 +524,17 @@ std::unique_ptr<Backend> openTerminal(std::string& error) {
     // default action, and ours both ignore the interrupt keys and restore on the fatal ones.
     platform::ignoreInterruptKeys();
     platform::onFatalSignal(platform::restoreSavedTerminal);
+    catchStops();
     SCREEN* screen = newterm(nullptr, stdout, stdin);
     if (screen == nullptr) {
         error = std::string("cannot start the terminal '") + term + "'";
         return nullptr;
     }
-    platform::saveTerminalReset(STDOUT_FILENO, resetSequence(restoreCursor), shellModes,
+    const std::string reset = resetSequence(restoreCursor);
+    platform::saveTerminalReset(STDOUT_FILENO, reset, shellModes,
                                 platform::isVirtualConsole(STDOUT_FILENO));
     setInputModes();
-    return std::make_unique<NcursesBackend>(screen, choosePalette(), std::move(restoreCursor));
+    return std::make_unique<NcursesBackend>(screen, shellModes, reset, std::move(restoreCursor));
 }
 
 }  // namespace screen

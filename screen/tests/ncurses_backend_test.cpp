@@ -221,15 +221,15 @@ TEST(NcursesBackend, MapsPcAttributesToTerminalColours) {
         std::vector<std::string> absent;
         const char* mode;
     } const cases[] = {
-        // bright white on blue, blinking: 16 foregrounds as colours 8-15 (ncurses sends
-        // blink, bold and reverse combined, as "ESC [0;5m")
-        {"xterm-256color", "", 0x9F, {"\033[97m", "\033[44m", ";5m"}, {}, "colour"},
-        {"xterm-256color", "", 0x4E, {"\033[93m", "\033[41m"}, {";5m"}, "colour"},
+        // bright white on blue, blinking: 16 foregrounds as colours 8-15, every change in one
+        // SGR sequence
+        {"xterm-256color", "", 0x9F, {"\033[5;97;44m"}, {}, "colour"},
+        {"xterm-256color", "", 0x4E, {"\033[93;41m"}, {"5;", ";5"}, "colour"},
         // 8-colour terminal: brightness through bold
-        {"linux", "", 0x1E, {"\033[33m", "\033[44m", ";1m"}, {}, "colour"},
+        {"linux", "", 0x1E, {"\033[1;33;44m"}, {}, "colour"},
         // no colours: reverse for a light background, bold for bright
-        {"xterm-256color", "NO_COLOR=1", 0x70, {";7m"}, {"\033[4"}, "mono"},
-        {"vt100", "", 0x0F, {";1m"}, {";7m"}, "mono"},
+        {"xterm-256color", "NO_COLOR=1", 0x70, {"\033[7m"}, {"\033[4"}, "mono"},
+        {"vt100", "", 0x0F, {"\033[1m"}, {"7m"}, "mono"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.term) + " " + c.env + " " + std::to_string(c.attr));

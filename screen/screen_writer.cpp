@@ -1,0 +1,607 @@
+// Frame updates for the terminal back end: the cells that changed since the last frame, in the
+// order and with the cursor moves and attribute changes that cost the fewest bytes.
+#include "screen_writer.hpp"
+
+#include <algorithm>
+#include <limits>
+
+namespace screen {
+namespace {
+
+constexpr int kAbsent = 1000;  // the cost of a sequence the terminal does not have
+// Re-sending unchanged cells between two changes instead of moving over them pays when they
+// take no more bytes than a short move.
+constexpr int kBridgeBytes = 4;
+// Spans beyond this many go out in row order instead of the cheapest order found step by step.
+constexpr std::size_t kOrderedSpans = 48;
+// A pen change, as the span order estimates it.
+constexpr int kPenChangeCost = 8;
+
+std::uint64_t rowHash(const std::uint16_t* row) {
+    std::uint64_t hash = 1469598103934665603ULL;
+    for (int col = 0; col < kCols; ++col) {
+        hash = (hash ^ row[col]) * 1099511628211ULL;
+    }
+    return hash;
+}
+
+}  // namespace
+
+ScreenWriter::ScreenWriter(const TerminalCaps& caps, bool utf8, bool noColour)
+    : caps_(caps),
+      glyphs_(utf8, caps.enterAcs.empty() ? std::string_view() : caps.acsPairs),
+      pens_(caps, noColour),
+      lineDrawing_(!utf8 && !caps.enterAcs.empty()) {
+    if (caps.repeatChar.present()) {
+        // rep's %c can send only a one-byte character; a UTF-8 glyph is sent by itself and
+        // followed by the rest of rep, which works only where that rest is just the count.
+        const std::string x = caps.repeatChar('x', 5);
+        const std::string y = caps.repeatChar('y', 5);
+        repeatUsable_ = x.size() > 1 && x[0] == 'x' && y[0] == 'y' && x.substr(1) == y.substr(1);
+    }
+    for (int attr = 0; attr < 256; ++attr) {
+        const auto a = static_cast<std::uint8_t>(attr);
+        if (pens_[a] == Pen{} && !pens_.hidesCharacter(a)) {
+            defaultBlank_ = static_cast<Shown>(' ' | pens_.appearance(a) << 8);
+            break;
+        }
+    }
+    setSize(kRows, kCols);
+}
+
+void ScreenWriter::setSize(int rows, int cols) {
+    rows_ = rows;
+    cols_ = cols;
+    originRow_ = std::max(0, (rows - kRows) / 2);
+    originCol_ = std::max(0, (cols - kCols) / 2);
+    const auto cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+    cup_.assign(cells, std::string());
+    hpa_.assign(static_cast<std::size_t>(cols), std::string());
+    vpa_.assign(static_cast<std::size_t>(rows), std::string());
+    cuf_.assign(static_cast<std::size_t>(cols) + 1, std::string());
+    cub_.assign(static_cast<std::size_t>(cols) + 1, std::string());
+    cud_.assign(static_cast<std::size_t>(rows) + 1, std::string());
+    cuu_.assign(static_cast<std::size_t>(rows) + 1, std::string());
+    rep_.assign(static_cast<std::size_t>(kCols) + 1, std::string());
+    invalidate();
+}
+
+void ScreenWriter::invalidate() {
+    clear_ = true;
+    penKnown_ = false;
+    acs_ = Acs::Unknown;
+    cursorKnown_ = false;
+    pendingWrap_ = false;
+    cursorShown_ = -1;
+}
+
+ScreenWriter::Shown ScreenWriter::shownOf(const Cell& cell) const {
+    const bool blank = glyphs_[cell.ch].bytes[0] == ' ' || pens_.hidesCharacter(cell.attr);
+    if (blank) return static_cast<Shown>(' ' | pens_.appearance(cell.attr) << 8);
+    return static_cast<Shown>(cell.ch | pens_.appearance(cell.attr) << 8);
+}
+
+void ScreenWriter::update(std::string& out, const CellBuffer& cells, const CursorState& cursor) {
+    for (std::size_t i = 0; i < next_.size(); ++i) next_[i] = shownOf(cells.cells[i]);
+    // Hidden before drawing, so that it does not run across the screen.
+    if (!cursor.visible && cursorShown_ != 0) {
+        out += caps_.cursorInvisible;
+        cursorShown_ = 0;
+    }
+    if (clear_) {
+        clearAll(out, cells);
+        drawChanges(out, cells);
+    } else {
+        // Scrolling pays only where the rows that come in cost less than the rows it moves.
+        const State before = state();
+        std::string scrolled;
+        if (scrollMovedRows(scrolled)) {
+            drawChanges(scrolled, cells);
+            const State after = state();
+            setState(before);
+            std::string plain;
+            drawChanges(plain, cells);
+            if (scrolled.size() < plain.size()) {
+                setState(after);
+                out += scrolled;
+            } else {
+                out += plain;
+            }
+        } else {
+            drawChanges(out, cells);
+        }
+    }
+    if (cursor.visible) {
+        move(&out, originRow_ + cursor.row, originCol_ + cursor.col);
+        if (cursorShown_ != 1) {
+            out += caps_.cursorNormal;
+            cursorShown_ = 1;
+        }
+    }
+}
+
+ScreenWriter::State ScreenWriter::state() const {
+    return {shown_, pen_, penKnown_, acs_, cursorRow_, cursorCol_, cursorKnown_, pendingWrap_};
+}
+
+void ScreenWriter::setState(const State& s) {
+    shown_ = s.shown;
+    pen_ = s.pen;
+    penKnown_ = s.penKnown;
+    acs_ = s.acs;
+    cursorRow_ = s.cursorRow;
+    cursorCol_ = s.cursorCol;
+    cursorKnown_ = s.cursorKnown;
+    pendingWrap_ = s.pendingWrap;
+}
+
+void ScreenWriter::drawChanges(std::string& out, const CellBuffer& cells) {
+    std::vector<Span> spans = changedSpans();
+    drawSpans(out, spans, cells);
+    shown_ = next_;
+}
+
+void ScreenWriter::clearAll(std::string& out, const CellBuffer& cells) {
+    clear_ = false;
+    if (lineDrawing_) out += caps_.enableAcs;
+    // Where erasing fills with the current background and the model covers the terminal, the
+    // clear itself paints the commonest blank of the model.
+    int commonest = -1;
+    if (caps_.backColourErase && pens_.mode() != ColourMode::Monochrome && rows_ == kRows &&
+        cols_ == kCols) {
+        std::array<int, 256> blanks{};
+        for (const Cell& cell : cells.cells) {
+            if ((shownOf(cell) & 0xFF) == ' ') ++blanks[cell.attr];
+        }
+        commonest =
+            static_cast<int>(std::max_element(blanks.begin(), blanks.end()) - blanks.begin());
+    }
+    out += caps_.sgr0;
+    pen_ = Pen{};
+    penKnown_ = true;
+    afterReset();
+    Shown cleared = defaultBlank_;
+    if (commonest >= 0) {
+        const auto attr = static_cast<std::uint8_t>(commonest);
+        pens_.change(out, pen_, pens_[attr]);
+        pen_ = pens_[attr];
+        cleared = static_cast<Shown>(' ' | pens_.appearance(attr) << 8);
+    }
+    if (caps_.clearScreen.empty()) {
+        shown_.fill(kUnknown);
+        return;
+    }
+    out += caps_.clearScreen;  // also homes the cursor
+    cursorRow_ = cursorCol_ = 0;
+    cursorKnown_ = true;
+    pendingWrap_ = false;
+    shown_.fill(cleared);
+}
+
+bool ScreenWriter::scrollMovedRows(std::string& out) {
+    const bool up = !caps_.scrollForward.empty() || caps_.scrollForwardN.present();
+    const bool down = !caps_.scrollReverse.empty() || caps_.scrollReverseN.present();
+    if (!caps_.scrollRegion.present() || (!up && !down)) return false;
+    int changedRows = 0;
+    for (std::size_t i = 0; i < next_.size(); i += kCols) {
+        changedRows += !std::equal(&next_[i], &next_[i] + kCols, &shown_[i]);
+    }
+    if (changedRows < 2) return false;
+    std::array<std::uint64_t, kRows> now{}, was{};
+    for (int row = 0; row < kRows; ++row) {
+        now[static_cast<std::size_t>(row)] = rowHash(&next_[static_cast<std::size_t>(row * kCols)]);
+        was[static_cast<std::size_t>(row)] =
+            rowHash(&shown_[static_cast<std::size_t>(row * kCols)]);
+    }
+    // The shift by which the longest block of changed rows reappears: row r now shows what
+    // row r + by showed. Only shifts that some changed row suggests are tried.
+    std::array<bool, 2 * kRows> tried{};
+    int bestGain = 1, bestTop = 0, bestBottom = 0, bestBy = 0;
+    for (int changed = 0; changed < kRows; ++changed) {
+        if (now[static_cast<std::size_t>(changed)] == was[static_cast<std::size_t>(changed)]) {
+            continue;
+        }
+        for (int source = 0; source < kRows; ++source) {
+            const int by = source - changed;
+            if (by == 0 || tried[static_cast<std::size_t>(by + kRows)] ||
+                now[static_cast<std::size_t>(changed)] != was[static_cast<std::size_t>(source)] ||
+                (by > 0 && !up) || (by < 0 && !down)) {
+                continue;
+            }
+            tried[static_cast<std::size_t>(by + kRows)] = true;
+            int top = -1, gain = 0;
+            for (int row = 0; row <= kRows; ++row) {
+                const int from = row + by;
+                const bool matches =
+                    row < kRows && from >= 0 && from < kRows &&
+                    now[static_cast<std::size_t>(row)] == was[static_cast<std::size_t>(from)];
+                if (matches) {
+                    if (top < 0) top = row;
+                    gain +=
+                        now[static_cast<std::size_t>(row)] != was[static_cast<std::size_t>(row)];
+                    continue;
+                }
+                if (top >= 0 && gain > bestGain) {
+                    bestGain = gain;
+                    bestTop = top;
+                    bestBottom = row - 1;
+                    bestBy = by;
+                }
+                top = -1;
+                gain = 0;
+            }
+        }
+    }
+    if (bestBy > 0) scrollRows(out, bestTop, bestBottom + bestBy, bestBy);
+    if (bestBy < 0) scrollRows(out, bestTop + bestBy, bestBottom, bestBy);
+    return bestBy != 0;
+}
+
+// Scroll model rows top..bottom by rows (up when positive) inside a scroll region; the rows
+// that come in are drawn afterwards like any other change.
+void ScreenWriter::scrollRows(std::string& out, int top, int bottom, int by) {
+    // Erasing fills with the current background: the lines that come in must stay blank
+    // outside the model where the terminal is wider.
+    if (cols_ != kCols && !(pen_ == Pen{})) {
+        out += caps_.sgr0;
+        pen_ = Pen{};
+        afterReset();
+    }
+    out += caps_.scrollRegion(originRow_ + top, originRow_ + bottom);
+    cursorKnown_ = false;  // where csr leaves the cursor differs between terminals
+    const int count = by > 0 ? by : -by;
+    if (by > 0) {
+        move(&out, originRow_ + bottom, originCol_);
+        if (caps_.scrollForwardN.present() && (count > 1 || caps_.scrollForward.empty())) {
+            out += caps_.scrollForwardN(count);
+        } else {
+            repeated(&out, caps_.scrollForward, count);
+        }
+    } else {
+        move(&out, originRow_ + top, originCol_);
+        if (caps_.scrollReverseN.present() && (count > 1 || caps_.scrollReverse.empty())) {
+            out += caps_.scrollReverseN(count);
+        } else {
+            repeated(&out, caps_.scrollReverse, count);
+        }
+    }
+    out += caps_.scrollRegion(0, rows_ - 1);
+    cursorKnown_ = false;
+    const auto rowAt = [this](int row) { return shown_.begin() + row * kCols; };
+    if (by > 0) {
+        std::copy(rowAt(top + by), rowAt(bottom + 1), rowAt(top));
+        std::fill(rowAt(bottom + 1 - by), rowAt(bottom + 1), kUnknown);
+    } else {
+        std::copy_backward(rowAt(top), rowAt(bottom + 1 - count), rowAt(bottom + 1));
+        std::fill(rowAt(top), rowAt(top + count), kUnknown);
+    }
+}
+
+std::vector<ScreenWriter::Span> ScreenWriter::changedSpans() const {
+    std::vector<Span> spans;
+    const auto changed = [this](int row, int col) {
+        const auto i = static_cast<std::size_t>(row * kCols + col);
+        return next_[i] != shown_[i];
+    };
+    for (int row = 0; row < kRows; ++row) {
+        int col = 0;
+        while (col < kCols) {
+            if (!changed(row, col)) {
+                ++col;
+                continue;
+            }
+            Span span{row, col, col};
+            int gapBytes = 0;
+            for (int c = col + 1; c < kCols; ++c) {
+                if (changed(row, c)) {
+                    span.last = c;
+                    gapBytes = 0;
+                    continue;
+                }
+                const auto i = static_cast<std::size_t>(row * kCols + c);
+                const auto lastLook = next_[static_cast<std::size_t>(row * kCols + span.last)] >> 8;
+                gapBytes += glyphs_[static_cast<std::uint8_t>(next_[i] & 0xFF)].size;
+                if (gapBytes > kBridgeBytes || (next_[i] >> 8) != lastLook) break;
+            }
+            spans.push_back(span);
+            col = span.last + 1;
+        }
+    }
+    return spans;
+}
+
+void ScreenWriter::drawSpans(std::string& out, std::vector<Span>& spans, const CellBuffer& cells) {
+    if (spans.size() > kOrderedSpans) {
+        for (const Span& span : spans) drawSpan(out, span, cells);
+        return;
+    }
+    // Each time the span that is cheapest to reach from where the cursor and the pen are:
+    // often one on the same row, or one in the colour that the last span left.
+    while (!spans.empty()) {
+        std::size_t best = 0;
+        int bestCost = std::numeric_limits<int>::max();
+        for (std::size_t i = 0; i < spans.size(); ++i) {
+            const Span& s = spans[i];
+            const Cell& first = cells.at(s.row, s.first);
+            const bool samePen = penKnown_ && pen_ == pens_[first.attr];
+            const int cost = move(nullptr, originRow_ + s.row, originCol_ + s.first) +
+                             (samePen ? 0 : kPenChangeCost);
+            if (cost < bestCost) {
+                bestCost = cost;
+                best = i;
+            }
+        }
+        drawSpan(out, spans[best], cells);
+        spans.erase(spans.begin() + static_cast<std::ptrdiff_t>(best));
+    }
+}
+
+void ScreenWriter::drawSpan(std::string& out, const Span& span, const CellBuffer& cells) {
+    const int row = originRow_ + span.row;
+    move(&out, row, originCol_ + span.first);
+    int col = span.first;
+    while (col <= span.last) {
+        const auto i = static_cast<std::size_t>(span.row * kCols + col);
+        int count = 1;
+        while (col + count <= span.last && next_[i + static_cast<std::size_t>(count)] == next_[i]) {
+            ++count;
+        }
+        const Cell& cell = cells.at(span.row, col);
+        const bool blank = (next_[i] & 0xFF) == ' ';
+        const Glyph& glyph = glyphs_[blank ? static_cast<std::uint8_t>(' ') : cell.ch];
+        const Pen& wanted = pens_[cell.attr];
+        const int termCol = originCol_ + col;
+        const bool reachesEdge = termCol + count == cols_;
+        // Blanks up to the end of the line: erase them, where erasing gives this look.
+        if (blank && reachesEdge && !caps_.clearToEol.empty() && count > 3 &&
+            (wanted == Pen{} ||
+             (caps_.backColourErase && pens_.mode() != ColourMode::Monochrome))) {
+            setPen(out, wanted);
+            out += caps_.clearToEol;
+            col += count;
+            continue;
+        }
+        // The bottom-right cell of a terminal that wraps (and scrolls) as soon as it is
+        // written: with the margins off where that can be done, otherwise left out.
+        if (reachesEdge && row == rows_ - 1 && caps_.autoMargins && !caps_.lateWrap) {
+            if (count > 1) {
+                setPen(out, wanted);
+                setLineDrawing(out, glyph);
+                drawRun(out, glyph, count - 1);
+            }
+            if (!caps_.marginsOff.empty() && !caps_.marginsOn.empty()) {
+                setPen(out, wanted);
+                setLineDrawing(out, glyph);
+                out += caps_.marginsOff;
+                out += glyph.text();
+                out += caps_.marginsOn;
+            }
+            cursorKnown_ = false;
+            col += count;
+            continue;
+        }
+        setPen(out, wanted);
+        setLineDrawing(out, glyph);
+        drawRun(out, glyph, count);
+        col += count;
+    }
+}
+
+void ScreenWriter::drawRun(std::string& out, const Glyph& glyph, int count) {
+    if (repeatUsable_ && count > 1) {
+        const int rep =
+            length(rep_, static_cast<std::size_t>(count), caps_.repeatChar, 'x', count) - 1;
+        if (glyph.size + rep < glyph.size * count) {
+            out += glyph.text();
+            out += std::string_view(sequence(rep_, static_cast<std::size_t>(count),
+                                             caps_.repeatChar, 'x', count))
+                       .substr(1);
+            advance(count);
+            return;
+        }
+    }
+    for (int i = 0; i < count; ++i) out += glyph.text();
+    advance(count);
+}
+
+void ScreenWriter::setPen(std::string& out, const Pen& wanted) {
+    if (penKnown_ && pen_ == wanted) return;
+    if (!penKnown_) {
+        out += caps_.sgr0;
+        pen_ = Pen{};
+        penKnown_ = true;
+        afterReset();
+    }
+    if (pens_.change(out, pen_, wanted)) afterReset();
+    pen_ = wanted;
+}
+
+void ScreenWriter::afterReset() {
+    const bool leavesSet =
+        !caps_.exitAcs.empty() && caps_.sgr0.find(caps_.exitAcs) != std::string::npos;
+    if (leavesSet || caps_.enterAcs.empty()) {
+        acs_ = Acs::Off;
+    } else if (acs_ == Acs::On) {
+        acs_ = Acs::Unknown;
+    }
+}
+
+void ScreenWriter::setLineDrawing(std::string& out, const Glyph& glyph) {
+    if (glyph.lineDrawing) {
+        if (acs_ != Acs::On) {
+            out += caps_.enterAcs;
+            acs_ = Acs::On;
+        }
+        return;
+    }
+    if (acs_ != Acs::Off && !glyph.alsoInLineDrawing) {
+        out += caps_.exitAcs;
+        acs_ = Acs::Off;
+    }
+}
+
+void ScreenWriter::advance(int count) {
+    cursorCol_ += count;
+    if (cursorCol_ < cols_) return;
+    if (!caps_.autoMargins) {
+        cursorCol_ = cols_ - 1;
+    } else if (caps_.lateWrap) {
+        cursorCol_ = cols_ - 1;
+        pendingWrap_ = true;
+    } else {
+        ++cursorRow_;
+        cursorCol_ = 0;
+    }
+}
+
+void ScreenWriter::notice(std::string& out, const std::vector<std::string>& lines) {
+    out += caps_.sgr0;
+    out += caps_.clearScreen;
+    const int top = std::max(0, (rows_ - static_cast<int>(lines.size())) / 2);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int width = static_cast<int>(lines[i].size());
+        const int col = cols_ > width ? (cols_ - width) / 2 : 0;
+        out += caps_.cursorAddress(top + static_cast<int>(i), col);
+        out += lines[i].substr(0, static_cast<std::size_t>(cols_ - col));
+    }
+    out += caps_.cursorInvisible;
+    invalidate();
+    cursorShown_ = 0;
+}
+
+void ScreenWriter::leave(std::string& out) {
+    if (!penKnown_ || !(pen_ == Pen{}) || acs_ != Acs::Off) out += caps_.sgr0;
+    if (acs_ == Acs::On && caps_.sgr0.find(caps_.exitAcs) == std::string::npos) {
+        out += caps_.exitAcs;
+    }
+    if (cursorShown_ != 1) out += caps_.cursorNormal;
+    invalidate();
+}
+
+int ScreenWriter::move(std::string* out, int row, int col) {
+    if (cursorKnown_ && !pendingWrap_ && row == cursorRow_ && col == cursorCol_) return 0;
+    // After the last column of a row the next character goes to the start of the next row.
+    if (cursorKnown_ && pendingWrap_ && row == cursorRow_ + 1 && col == 0 && row < rows_) {
+        if (out != nullptr) {
+            cursorRow_ = row;
+            cursorCol_ = 0;
+            pendingWrap_ = false;
+        }
+        return 0;
+    }
+    enum class Way { Address, Relative, Return, Home } way = Way::Address;
+    const auto cell = static_cast<std::size_t>(row * cols_ + col);
+    int best = length(cup_, cell, caps_.cursorAddress, row, col);
+    if (cursorKnown_ && !pendingWrap_) {
+        const int relative =
+            vertical(nullptr, cursorRow_, row) + horizontal(nullptr, cursorCol_, col);
+        if (relative < best) {
+            best = relative;
+            way = Way::Relative;
+        }
+        if (!caps_.carriageReturn.empty() && col < cursorCol_) {
+            const int viaReturn = static_cast<int>(caps_.carriageReturn.size()) +
+                                  vertical(nullptr, cursorRow_, row) + horizontal(nullptr, 0, col);
+            if (viaReturn < best) {
+                best = viaReturn;
+                way = Way::Return;
+            }
+        }
+    }
+    if (row == 0 && col == 0 && !caps_.cursorHome.empty() &&
+        static_cast<int>(caps_.cursorHome.size()) < best) {
+        best = static_cast<int>(caps_.cursorHome.size());
+        way = Way::Home;
+    }
+    if (out == nullptr) return best;
+    switch (way) {
+        case Way::Address:
+            *out += sequence(cup_, cell, caps_.cursorAddress, row, col);
+            break;
+        case Way::Relative:
+            vertical(out, cursorRow_, row);
+            horizontal(out, cursorCol_, col);
+            break;
+        case Way::Return:
+            *out += caps_.carriageReturn;
+            vertical(out, cursorRow_, row);
+            horizontal(out, 0, col);
+            break;
+        case Way::Home:
+            *out += caps_.cursorHome;
+            break;
+    }
+    cursorRow_ = row;
+    cursorCol_ = col;
+    cursorKnown_ = true;
+    pendingWrap_ = false;
+    return best;
+}
+
+int ScreenWriter::horizontal(std::string* out, int from, int to) {
+    if (from == to) return 0;
+    const int n = from < to ? to - from : from - to;
+    const ParamCap& stepN = from < to ? caps_.cursorRightN : caps_.cursorLeftN;
+    const std::string& step = from < to ? caps_.cursorRight : caps_.cursorLeft;
+    std::vector<std::string>& cache = from < to ? cuf_ : cub_;
+    const int absolute = length(hpa_, static_cast<std::size_t>(to), caps_.columnAddress, to);
+    const int relative = length(cache, static_cast<std::size_t>(n), stepN, n);
+    const int steps = repeated(nullptr, step, n);
+    const int best = std::min({absolute, relative, steps});
+    if (out != nullptr) {
+        if (best == steps) {
+            repeated(out, step, n);
+        } else if (best == relative) {
+            *out += sequence(cache, static_cast<std::size_t>(n), stepN, n);
+        } else {
+            *out += sequence(hpa_, static_cast<std::size_t>(to), caps_.columnAddress, to);
+        }
+    }
+    return best;
+}
+
+int ScreenWriter::vertical(std::string* out, int from, int to) {
+    if (from == to) return 0;
+    const int n = from < to ? to - from : from - to;
+    const ParamCap& stepN = from < to ? caps_.cursorDownN : caps_.cursorUpN;
+    const std::string& step = from < to ? caps_.cursorDown : caps_.cursorUp;
+    std::vector<std::string>& cache = from < to ? cud_ : cuu_;
+    const int absolute = length(vpa_, static_cast<std::size_t>(to), caps_.rowAddress, to);
+    const int relative = length(cache, static_cast<std::size_t>(n), stepN, n);
+    const int steps = repeated(nullptr, step, n);
+    const int best = std::min({absolute, relative, steps});
+    if (out != nullptr) {
+        if (best == steps) {
+            repeated(out, step, n);
+        } else if (best == relative) {
+            *out += sequence(cache, static_cast<std::size_t>(n), stepN, n);
+        } else {
+            *out += sequence(vpa_, static_cast<std::size_t>(to), caps_.rowAddress, to);
+        }
+    }
+    return best;
+}
+
+int ScreenWriter::repeated(std::string* out, const std::string& step, int count) {
+    if (step.empty()) return kAbsent;
+    if (out != nullptr) {
+        for (int i = 0; i < count; ++i) *out += step;
+    }
+    return static_cast<int>(step.size()) * count;
+}
+
+// A parameterised sequence, expanded once for each value.
+const std::string& ScreenWriter::sequence(std::vector<std::string>& cache, std::size_t index,
+                                          const ParamCap& cap, int p1, int p2) {
+    if (cache[index].empty()) cache[index] = cap(p1, p2);
+    return cache[index];
+}
+
+int ScreenWriter::length(std::vector<std::string>& cache, std::size_t index, const ParamCap& cap,
+                         int p1, int p2) {
+    if (!cap.present() || index >= cache.size()) return kAbsent;
+    const std::size_t size = sequence(cache, index, cap, p1, p2).size();
+    return size == 0 ? kAbsent : static_cast<int>(size);
+}
+
+}  // namespace screen

@@ -1,0 +1,109 @@
+// The terminal's picture of the 25 x 80 model: what it shows now, and the fewest bytes (all of
+// them terminfo sequences) that make it show the next frame.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cell.hpp"
+#include "glyph_set.hpp"
+#include "pen.hpp"
+#include "terminal_caps.hpp"
+
+namespace screen {
+
+class ScreenWriter {
+  public:
+    ScreenWriter(const TerminalCaps& caps, bool utf8, bool noColour);
+
+    const PenSet& pens() const { return pens_; }
+
+    // The terminal's size; the model sits in its centre. Forgets what the terminal shows.
+    void setSize(int rows, int cols);
+    // The terminal's contents, attributes, cursor position and visibility are unknown (after a
+    // child program, a suspension, or output that did not come from here): the next update
+    // clears the screen and draws it all.
+    void invalidate();
+
+    // Append what makes the terminal show cells and cursor; nothing when they are shown already.
+    void update(std::string& out, const CellBuffer& cells, const CursorState& cursor);
+    // A few centred lines on a cleared screen instead of the model.
+    void notice(std::string& out, const std::vector<std::string>& text);
+    // Attributes back to normal and the cursor shown, before the terminal is handed back.
+    void leave(std::string& out);
+
+  private:
+    using Shown = std::uint16_t;  // a glyph and its look, as compared between frames
+    static constexpr Shown kUnknown = 0xFFFF;
+
+    struct Span {
+        int row, first, last;  // model coordinates, last included
+    };
+    enum class Acs : std::uint8_t { Off, On, Unknown };
+
+    // What the terminal shows and where its cursor and pen are.
+    struct State {
+        std::array<Shown, kRows * kCols> shown;
+        Pen pen;
+        bool penKnown;
+        Acs acs;
+        int cursorRow, cursorCol;
+        bool cursorKnown, pendingWrap;
+    };
+
+    Shown shownOf(const Cell& cell) const;
+    State state() const;
+    void setState(const State& state);
+    void clearAll(std::string& out, const CellBuffer& cells);
+    void drawChanges(std::string& out, const CellBuffer& cells);
+    bool scrollMovedRows(std::string& out);
+    void scrollRows(std::string& out, int top, int bottom, int by);
+    std::vector<Span> changedSpans() const;
+    void drawSpans(std::string& out, std::vector<Span>& spans, const CellBuffer& cells);
+    void drawSpan(std::string& out, const Span& span, const CellBuffer& cells);
+    void drawRun(std::string& out, const Glyph& glyph, int count);
+    void setPen(std::string& out, const Pen& wanted);
+    void afterReset();
+    void setLineDrawing(std::string& out, const Glyph& glyph);
+    void advance(int count);
+
+    // Cursor moves, in terminal coordinates: the cheapest of the terminal's ways to get there.
+    // Appends it to out unless out is null; returns its length.
+    int move(std::string* out, int row, int col);
+    int horizontal(std::string* out, int from, int to);
+    int vertical(std::string* out, int from, int to);
+    static int repeated(std::string* out, const std::string& step, int count);
+    const std::string& sequence(std::vector<std::string>& cache, std::size_t index,
+                                const ParamCap& cap, int p1, int p2 = 0);
+    int length(std::vector<std::string>& cache, std::size_t index, const ParamCap& cap, int p1,
+               int p2 = 0);
+
+    const TerminalCaps& caps_;
+    GlyphSet glyphs_;
+    PenSet pens_;
+    bool lineDrawing_ = false;       // some glyphs come from the line-drawing set
+    bool repeatUsable_ = false;      // rep's sequence is the character and then a count
+    Shown defaultBlank_ = kUnknown;  // a cleared cell, when some cell of the model looks so
+
+    int rows_ = kRows, cols_ = kCols;  // the terminal's size
+    int originRow_ = 0, originCol_ = 0;
+    bool clear_ = true;
+    std::array<Shown, kRows * kCols> shown_{};
+    std::array<Shown, kRows * kCols> next_{};
+
+    Pen pen_;
+    bool penKnown_ = false;
+    Acs acs_ = Acs::Unknown;
+    int cursorRow_ = 0, cursorCol_ = 0;
+    bool cursorKnown_ = false;
+    bool pendingWrap_ = false;  // the last column was written; the next character wraps
+    int cursorShown_ = -1;      // -1 unknown, 0 hidden, 1 shown
+
+    // Parameterised sequences already expanded, by their parameter.
+    std::vector<std::string> cup_, hpa_, vpa_, cuf_, cub_, cud_, cuu_, rep_;
+};
+
+}  // namespace screen

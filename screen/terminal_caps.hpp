@@ -1,0 +1,46 @@
+// The control sequences of the terminal in use, read once from its terminfo description: every
+// byte that the back end sends to change the screen comes from here.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace screen {
+
+// One parameterised capability (cup, setaf, ...), expanded on demand.
+class ParamCap {
+  public:
+    ParamCap() = default;
+    explicit ParamCap(std::string pattern) : pattern_(std::move(pattern)) {}
+    bool present() const { return !pattern_.empty(); }
+    // The sequence for these parameters, padding removed; empty if the capability is absent.
+    std::string operator()(int p1, int p2 = 0) const;
+
+  private:
+    std::string pattern_;
+};
+
+// Strings without their padding ("$<5>"), which only hardware terminals needed: emulators
+// ignore the delay and the pad characters would only cost bytes. Empty where absent.
+struct TerminalCaps {
+    std::string clearScreen, sgr0, bold, blink, reverse;
+    std::string cursorInvisible, cursorNormal, enterCaMode, exitCaMode;
+    std::string enterAcs, exitAcs, enableAcs, acsPairs;
+    std::string carriageReturn, cursorDown, cursorUp, cursorLeft, cursorRight, cursorHome;
+    std::string scrollForward, scrollReverse, clearToEol, marginsOff, marginsOn;
+    std::string keypadLocal, keypadTransmit;
+    ParamCap cursorAddress, columnAddress, rowAddress, cursorRightN, cursorLeftN, cursorDownN,
+        cursorUpN;
+    ParamCap foreground, background, repeatChar, scrollRegion, scrollForwardN, scrollReverseN;
+    int colours = 0;
+    bool autoMargins = false;      // am: writing the last column wraps
+    bool lateWrap = false;         // xenl: ... but only when the next character comes
+    bool backColourErase = false;  // bce: erasing fills with the current background
+};
+
+// The capabilities of the terminal that setupterm or newterm selected last.
+TerminalCaps loadTerminalCaps();
+
+std::string withoutPadding(std::string_view s);
+
+}  // namespace screen
