@@ -335,7 +335,12 @@ class NcursesBackend final : public Backend {
                              (size.ws_row != rows_ || size.ws_col != cols_);
         if (resized) resize_term(size.ws_row, size.ws_col);
         if (!resized && !gResumed) return false;
-        gResumed = 0;
+        if (gResumed) {
+            // Keys typed while stopped were meant for the shell; the read that the stop broke
+            // off also left an error entry in ncurses' queue, which the next read would return.
+            flushinp();
+            gResumed = 0;
+        }
         layout();
         return true;
     }
