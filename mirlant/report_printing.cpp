@@ -1,0 +1,78 @@
+// The print dialogue of the REPORT WINDOW.
+#include "report_printing.hpp"
+
+#include "consult/report_assembly.hpp"
+#include "printed_report.hpp"
+
+namespace mirlant {
+namespace {
+
+constexpr int kSendingColour = 4;  // blinking bright white on blue
+constexpr int kSentColour = 3;     // bright white on blue
+
+enum class Delivery { Complete, Incomplete, None };
+
+// Sending stops at the first write that fails; the closing lines still go, so that whatever
+// reached the printer ends with the banner.
+Delivery send(const consult::ReportText& text, const platform::DateTime& when,
+              platform::PrinterPort& printer) {
+    bool complete = printer.write(reportOpening());
+    bool any = complete;
+    for (const std::string& row : text.rows()) {
+        if (!complete) break;
+        complete = printer.write(reportRow(row));
+        any = any || complete;
+    }
+    const bool closed = printer.write(reportClosing(when));
+    if (complete && closed) return Delivery::Complete;
+    return any || closed ? Delivery::Incomplete : Delivery::None;
+}
+
+}  // namespace
+
+PrinterAnswer printerReady(const ReportServices& services) {
+    screen::MessageLine& line = services.messageLine;
+    for (;;) {
+        line.clear();
+        if (platform::isPrinterReady(services.printer.status())) return PrinterAnswer::Ready;
+        line.write(" PRINTER OFF-LINE: Turn it On & Press [F10] to Print; [ESC] to Cancel Print");
+        services.sounds.errorBeep();
+        if (services.sounds.screen.readKey() == screen::kEsc) {
+            line.clear();
+            return PrinterAnswer::Cancelled;
+        }
+    }
+}
+
+void printReport(const consult::ReportText& text, const ReportServices& services) {
+    const platform::DateTime when = services.clock.now();
+    Sounds& sounds = services.sounds;
+    screen::MessageLine& line = services.messageLine;
+    if (printerReady(services) == PrinterAnswer::Ready) {
+        sounds.trill();
+        line.writeCentred("SENDING RESULTS TO PRINTER -- PLEASE WAIT", kSendingColour);
+        sounds.screen.flush();
+        switch (send(text, when, services.printer)) {
+            case Delivery::Complete:
+                sounds.trill();
+                line.writeCentred("RESULTS SENT TO PRINTER -- PRESS ANY KEY TO CONTINUE",
+                                  kSentColour);
+                break;
+            case Delivery::Incomplete:
+                line.writeCentred(
+                    "PRINTER ERROR: REPORT NOT COMPLETELY PRINTED -- PRESS ANY KEY TO CONTINUE");
+                sounds.errorBeep();
+                break;
+            case Delivery::None:
+                line.writeCentred("PRINTER ERROR: REPORT NOT PRINTED -- PRESS ANY KEY TO CONTINUE");
+                sounds.errorBeep();
+                break;
+        }
+        sounds.screen.readKey();
+    }
+    sounds.trill();
+    line.clear();
+    line.write(consult::kReportScrollHint);
+}
+
+}  // namespace mirlant

@@ -1,0 +1,70 @@
+// The REPORT WINDOW's keys and the road from the confirmed choices to the shown report.
+#include "report_window.hpp"
+
+#include "consult/load_failure_window.hpp"
+#include "consult/report_assembly.hpp"
+#include "consult/section_store.hpp"
+
+namespace mirlant {
+namespace {
+
+constexpr int kReportColour = 43;  // bright cyan on blue
+
+// F10 prints; every other key goes through the scroll keys, whose ESC closes the window.
+class ReportKeys : public screen::Widget {
+  public:
+    ReportKeys(ReportWindow& report, const ReportServices& services)
+        : report_(report), services_(services) {}
+
+    screen::KeyResult handleKey(screen::KeyCode key) override {
+        if (key != screen::kF10) return report_.scroll.handleKey(key);
+        printReport(report_.text, services_);
+        return screen::KeyResult::handled();
+    }
+
+  private:
+    ReportWindow& report_;
+    const ReportServices& services_;
+};
+
+}  // namespace
+
+ReportWindow::ReportWindow(screen::Screen& screen, screen::ScrollKeyTable& keys)
+    : window(screen, 0, 0, screen::kRows - 1, screen::kCols, kReportColour, screen::Border::Double),
+      scroll(window, keys) {
+    window.setOpening(screen::OpenStyle::Plain);
+    window.setShadow({});
+    scroll.setText(text.rows());
+    // The report is at most 80 columns wide: the window always shows its first 78.
+    scroll.setHorizontalScrolling(false);
+}
+
+std::unique_ptr<ReportWindow> openReportWindow(screen::Screen& screen,
+                                               screen::ScrollKeyTable& keys) {
+    auto report = std::make_unique<ReportWindow>(screen, keys);
+    consult::appendReportHeader(report->text);
+    return report;
+}
+
+void showReport(ReportWindow& report, const ReportServices& services) {
+    report.scroll.setView({});
+    report.scroll.show();
+    ReportKeys keys(report, services);
+    screen::runModal(services.sounds.screen, keys);
+}
+
+void assembleReport(ReportWindow& report, const consult::ConsultationChoices& choices,
+                    const ReportServices& services) {
+    consult::SectionStore store(consult::kRecommendationCapacity, consult::kRecommendationWidth);
+    if (!consult::loadRecommendationText(store, std::string(consult::kRecommendationFile))) {
+        consult::showLoadFailure(services.sounds.screen, services.messageLine, store.lastError());
+        return;
+    }
+    consult::ReportAssembly assembly{choices, store, report.text};
+    consult::appendRecommendations(assembly);
+    services.messageLine.clear();
+    services.messageLine.write(consult::kReportScrollHint);
+    showReport(report, services);
+}
+
+}  // namespace mirlant

@@ -1,0 +1,283 @@
+// The REPORT WINDOW on the in-memory terminal: its keys, its printing and the road from the
+// confirmed choices to the shown report.
+#include "mirlant/report_window.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "consult/report_assembly.hpp"
+#include "mirlant/printed_report.hpp"
+#include "scenario/scenario.hpp"
+
+namespace mirlant {
+namespace {
+
+using namespace screen;
+
+// A printer whose status and failing write the test chooses; it keeps what reached it.
+struct TestPrinter : platform::PrinterPort {
+    std::vector<std::uint8_t> statuses;  // one per check; the last one repeats
+    std::size_t checks = 0;
+    int writesBeforeFailure = -1;  // -1: every write succeeds
+    std::string bytes;
+
+    std::uint8_t status() override {
+        const std::size_t i = std::min(checks++, statuses.size() - 1);
+        return statuses.empty() ? platform::kPrinterReady : statuses[i];
+    }
+    bool write(std::string_view text) override {
+        if (writesBeforeFailure == 0) return false;
+        if (writesBeforeFailure > 0) --writesBeforeFailure;
+        bytes += text;
+        return true;
+    }
+};
+
+const std::string kHint(consult::kReportScrollHint);
+
+struct ReportWindowTest : ::testing::Test {
+    scenario::Scenario s;
+    Sounds sounds{s.screen};
+    MessageLine messageLine{s.screen};
+    ScrollKeyTable keys;
+    TestPrinter printer;
+    platform::FixedDateTime clock{{1991, 3, 5, 13, 7, 0}};
+    ReportServices services{sounds, messageLine, printer, clock};
+    std::unique_ptr<ReportWindow> report = openReportWindow(s.screen, keys);
+
+    ReportWindowTest() {
+        messageLine.setColour(47);
+        messageLine.setRestOfRow(true);
+    }
+    // The report's rows after the header: "row 3", "row 4", ... up to `count` rows in all.
+    void fill(int count) {
+        for (int i = report->text.rowCount(); i < count; ++i)
+            report->text.append("row " + std::to_string(i));
+    }
+    // Shows the report, types the keys and stops when they run out (the window still shown).
+    void writeHint() {
+        messageLine.clear();
+        messageLine.write(kHint);
+    }
+    void show(std::initializer_list<KeyCode> keysTyped) {
+        writeHint();
+        s.backend.pushKeys(keysTyped);
+        s.run([&](Screen&) {
+            showReport(*report, services);
+            return 0;
+        });
+    }
+    std::string textRow(int r) const { return s.row(1 + r).substr(1, 78); }
+    std::string shown(int r) const {
+        const std::string row = textRow(r);
+        return row.substr(0, row.find_last_not_of(' ') + 1);
+    }
+    int tones(int frequency) const {
+        const auto& all = s.backend.tones();
+        return static_cast<int>(std::count_if(all.begin(), all.end(), [frequency](const auto& t) {
+            return t.request.frequency == frequency;
+        }));
+    }
+    int trills() const { return tones(300); }
+    int beeps() const { return tones(100); }
+    // Whether some frame showed the text on a row (in the attribute, when one is given).
+    bool everShown(int row, std::string_view text, int attr = -1) const {
+        for (const CellBuffer& frame : s.backend.frames()) {
+            const std::size_t at = rowText(frame, row).find(text);
+            if (at != std::string::npos &&
+                (attr < 0 || frame.at(row, static_cast<int>(at)).attr == attr))
+                return true;
+        }
+        return false;
+    }
+    std::string printedCopy(const std::vector<std::string>& rows) const {
+        std::string copy(reportOpening());
+        for (const std::string& row : rows) copy += reportRow(row);
+        return copy + reportClosing(clock.now());
+    }
+};
+
+TEST_F(ReportWindowTest, TenRowsWindowAndKeys) {
+    fill(10);
+    show({kDown, kDown});
+    // The double frame over rows 0-23 in colour 43, the header from the first text column.
+    EXPECT_EQ(s.ch(0, 0), 0xC9);
+    EXPECT_EQ(s.ch(23, 79), 0xBC);
+    EXPECT_EQ(s.attr(5, 40), 0x1B);
+    EXPECT_EQ(textRow(0), ' ' + std::string(76, '*') + ' ');
+    EXPECT_EQ(shown(1), "                      MIRLANT RESULTS & RECOMMENDATIONS");
+    EXPECT_EQ(shown(9), "row 9");
+    EXPECT_EQ(shown(10), "");
+    EXPECT_EQ(s.backend.lastCursor(), (CursorState{3, 1, true}));
+    EXPECT_EQ(s.row(24).substr(1, kHint.size()), kHint);
+
+    show({kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kPgDn,
+          kPgUp});
+    EXPECT_EQ(s.backend.lastCursor(), (CursorState{10, 1, true}));  // stopped on row 9
+    EXPECT_EQ(shown(0), textRow(0).substr(0, 77));
+    EXPECT_EQ(beeps(), 0);
+
+    const CellBuffer before = s.cells();
+    show({kLeft, kRight, kEnd, kF1, kEnter, 'x', kAltF1});
+    EXPECT_EQ(beeps(), 7);
+    EXPECT_EQ(s.cells(), before);
+    EXPECT_EQ(s.backend.lastCursor(), (CursorState{1, 1, true}));  // each show starts at the top
+}
+
+TEST_F(ReportWindowTest, SixtyRowsPageDownToTheEndAndEscapeRestores) {
+    fill(59);
+    report->text.append(std::string(78, '-') + "XY");  // 80 characters: 78 of them shown
+    writeHint();
+    const CellBuffer beneath = s.cells();
+    show({kPgDn, kDown, kEsc});
+    EXPECT_FALSE(report->window.isOpen());
+    EXPECT_EQ(s.cells(), beneath);
+    EXPECT_FALSE(s.screen.cursor().visible);
+
+    show({kPgDn});
+    EXPECT_EQ(shown(0), "row 21");
+    EXPECT_EQ(shown(21), "row 42");
+    show({kPgDn, kPgDn});
+    EXPECT_EQ(shown(0), "row 38");
+    EXPECT_EQ(textRow(21), std::string(78, '-'));
+    show({kPgDn, kPgDn, kPgDn, kDown, kDown});
+    EXPECT_EQ(shown(0), "row 38");
+    EXPECT_EQ(s.backend.lastCursor(), (CursorState{3, 1, true}));
+    // Home: the window's first row, then the start of the report.
+    show({kPgDn, kDown, kHome});
+    EXPECT_EQ(shown(0), "row 21");
+    EXPECT_EQ(s.backend.lastCursor(), (CursorState{1, 1, true}));
+    show({kPgDn, kDown, kHome, kHome});
+    EXPECT_EQ(textRow(0), ' ' + std::string(76, '*') + ' ');
+    // Down to the window's last row, then the view follows; Up moves the cursor again.
+    show({kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown,
+          kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kDown, kUp});
+    EXPECT_EQ(shown(1), "row 3");
+    EXPECT_EQ(s.backend.lastCursor(), (CursorState{21, 1, true}));
+}
+
+TEST_F(ReportWindowTest, TwoPrintsSendTwoCopiesWithThreeTrillsEach) {
+    report->text.append("ab          c");
+    report->text.append("        ");
+    report->text.append("\n");
+    report->text.append(std::string(80, 'w'));
+    show({kPgDn, kDown, kF10, ' ', kF10, kEnter});
+    const std::string copy = printedCopy(report->text.rows());
+    EXPECT_NE(copy.find("ab\t    c\r\n\t\r\n\r\n" + std::string(80, 'w') + "\r\n"),
+              std::string::npos);
+    EXPECT_NE(copy.find(" END OF MIRLANT REPORT -- 03/05/91 -- 01:07 pm\r\n"), std::string::npos);
+    EXPECT_EQ(printer.bytes, copy + copy);
+    EXPECT_EQ(trills(), 6);
+    EXPECT_EQ(tones(800), 6);
+    EXPECT_EQ(beeps(), 0);
+    EXPECT_TRUE(everShown(24, "SENDING RESULTS TO PRINTER -- PLEASE WAIT", 0x9F));
+    EXPECT_TRUE(everShown(24, "RESULTS SENT TO PRINTER -- PRESS ANY KEY TO CONTINUE", 0x1F));
+    // Back in the window with the same view and the scroll hint.
+    EXPECT_EQ(s.row(24).substr(1, kHint.size()), kHint);
+    EXPECT_EQ(s.backend.lastCursor(), (CursorState{2, 1, true}));
+    EXPECT_TRUE(report->window.isOpen());
+}
+
+TEST_F(ReportWindowTest, SoundOffPrintsWithoutTrills) {
+    sounds.soundOn = 0;
+    show({kF10, kEnter});
+    EXPECT_EQ(printer.bytes, printedCopy(report->text.rows()));
+    EXPECT_EQ(s.backend.tones().size(), 0u);
+}
+
+TEST_F(ReportWindowTest, OffLineWaitsForTheUserAndEscapeCancels) {
+    printer.statuses = {0x18};  // off-line and out of paper
+    fill(30);
+    show({kDown, kF10});
+    const std::string offLine =
+        " PRINTER OFF-LINE: Turn it On & Press [F10] to Print; [ESC] to Cancel Print";
+    EXPECT_EQ(s.row(24).substr(1, offLine.size()), offLine);
+    EXPECT_EQ(beeps(), 1);
+    show({kDown, kF10, 'x', kEsc});
+    EXPECT_EQ(beeps(), 3);  // each check that finds it off-line
+    EXPECT_EQ(printer.checks, 3u);
+    EXPECT_EQ(printer.bytes, "");
+    EXPECT_EQ(trills(), 1);
+    EXPECT_EQ(s.row(24).substr(1, kHint.size()), kHint);
+    EXPECT_EQ(shown(0), textRow(0).substr(0, 77));
+    EXPECT_EQ(s.backend.lastCursor(), (CursorState{2, 1, true}));
+}
+
+TEST_F(ReportWindowTest, PrinterSwitchedOnDuringTheWaitPrints) {
+    printer.statuses = {0x18, 0x18, platform::kPrinterReady};
+    show({kF10, kF10, kF10, kEnter});
+    EXPECT_EQ(printer.bytes, printedCopy(report->text.rows()));
+    EXPECT_EQ(beeps(), 2);
+    EXPECT_EQ(trills(), 3);
+}
+
+TEST_F(ReportWindowTest, FailedWritesAreReportedNotHidden) {
+    fill(10);
+    const struct {
+        int writesBeforeFailure;
+        std::string_view message;
+    } cases[] = {
+        {4, "PRINTER ERROR: REPORT NOT COMPLETELY PRINTED -- PRESS ANY KEY TO CONTINUE"},
+        {0, "PRINTER ERROR: REPORT NOT PRINTED -- PRESS ANY KEY TO CONTINUE"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        printer.writesBeforeFailure = c.writesBeforeFailure;
+        printer.bytes.clear();
+        const int trillsBefore = trills(), beepsBefore = beeps();
+        show({kF10, kEnter});
+        EXPECT_TRUE(everShown(24, c.message, 0x1E));
+        EXPECT_EQ(beeps() - beepsBefore, 1);
+        EXPECT_EQ(trills() - trillsBefore, 2);  // before sending and back in the window
+        EXPECT_EQ(s.row(24).substr(1, kHint.size()), kHint);
+    }
+}
+
+TEST_F(ReportWindowTest, PrintsAppendToThePrintFileAndAFullDeviceIsReported) {
+    s.directory.write("mirlant.prn", "earlier output\r\n");
+    platform::PrintFile file("mirlant.prn");
+    ReportServices toFile{sounds, messageLine, file, clock};
+    writeHint();
+    s.backend.pushKeys({kF10, kEnter, kF10, kEnter});
+    s.run([&](Screen&) {
+        showReport(*report, toFile);
+        return 0;
+    });
+    const std::string copy = printedCopy(report->text.rows());
+    EXPECT_EQ(s.directory.read("mirlant.prn"), "earlier output\r\n" + copy + copy);
+
+    platform::PrintFile full("/dev/full");
+    ReportServices toFull{sounds, messageLine, full, clock};
+    s.backend.pushKeys({kF10});
+    s.run([&](Screen&) {
+        showReport(*report, toFull);
+        return 0;
+    });
+    EXPECT_NE(s.row(24).find("REPORT NOT PRINTED"), std::string::npos);
+}
+
+TEST_F(ReportWindowTest, AssemblyShowsTheReportWithTheHintOrTheLoadFailure) {
+    const consult::ConsultationChoices choices{1, 1, 1, 1, 1, 0, 30, 1, 1};
+    s.backend.pushKeys({kEnter});
+    s.run([&](Screen&) {
+        assembleReport(*report, choices, services);
+        return 0;
+    });
+    EXPECT_TRUE(everShown(21, "CAN'T FIND/READ 'MIRLANT.TXT' FILE"));
+    EXPECT_FALSE(report->window.isOpen());
+
+    s.directory.write("mirlant.txt", "*DISCLAIM\nUse with care.\n*RAND\nRandom.\n*WHAT_DES\n");
+    s.backend.pushKeys({kDown});
+    s.run([&](Screen&) {
+        assembleReport(*report, choices, services);
+        return 0;
+    });
+    EXPECT_EQ(shown(3), "Use with care.");
+    EXPECT_EQ(shown(7), "Random.");
+    EXPECT_EQ(s.row(24).substr(1, kHint.size()), kHint);
+    EXPECT_EQ(s.backend.lastCursor(), (CursorState{2, 1, true}));
+}
+
+}  // namespace
+}  // namespace mirlant
