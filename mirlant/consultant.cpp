@@ -41,7 +41,7 @@ Consultant::Consultant(Screen& scr, ConsultantServices services, ConsultantParts
             MenuOptions{MenuColours{11, 14, 12}, Movement::Sequential, false,
                         [this](const MenuItem& item) {
                             if (parts_.showHelp)
-                                parts_.showHelp(item.helpKeyword, kGeneralMenuHelp);
+                                parts_.showHelp(item.helpKeyword, kGeneralMenuHelp, messageLine_);
                         }}) {
     background_->setOpening(OpenStyle::Exploding, StartShape::TopLeft, kFullStepLimit);
 }

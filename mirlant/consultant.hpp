@@ -22,7 +22,9 @@ struct ConsultantServices {
 // system and the consulting session are built separately.
 struct ConsultantParts {
     std::function<bool()> openHelpFile;
-    std::function<void(const std::string& keyword, const std::string& fallback)> showHelp;
+    std::function<void(const std::string& keyword, const std::string& fallback,
+                       screen::MessageLine& messageLine)>
+        showHelp;
     std::function<void(Sounds& sounds, screen::MessageLine& messageLine)> runConsultingSession;
 };
 

@@ -1,5 +1,5 @@
-// Fuzzes loading a text file with its index file and selecting sections: the store must survive
-// any bytes in either file.
+// Fuzzes loading a text file with its index file, and as the help file, and selecting sections:
+// the store must survive any bytes in either file.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "consult/help_text.hpp"
 #include "consult/index_file.hpp"
 #include "consult/line_reader.hpp"
 #include "consult/section_store.hpp"
@@ -86,5 +87,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     consult::SectionStore help(capacity, 512);
     consult::loadSectionText(help, index);
     exercise(help);
+
+    // The text read as the help file, into a store of the help text's own size.
+    consult::SectionStore helpText(consult::kHelpCapacity, consult::kHelpWidth);
+    consult::loadSectionText(helpText, text);
+    exercise(helpText);
     return 0;
 }

@@ -278,7 +278,9 @@ TEST_F(ConsultantTest, HelpFileFailureShownBeforeTheMenu) {
     ConsultantParts p2;
     p2.openHelpFile = [] { return false; };
     std::string asked;
-    p2.showHelp = [&](const std::string& k, const std::string& f) { asked = k + "|" + f; };
+    p2.showHelp = [&](const std::string& k, const std::string& f, MessageLine&) {
+        asked = k + "|" + f;
+    };
     t.run({'x', kDown, kF1}, std::move(p2));
     EXPECT_EQ(asked, "*TUTOR|*MENU HELP");
     EXPECT_EQ(t.currentItem(), 1);
