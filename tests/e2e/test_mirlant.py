@@ -1,5 +1,6 @@
 """mirlant in tmux: the start-up screen, the main menu's keys, the sound, quit and tutorial
-boxes, the terminal given back on quitting and on SIGTERM, and a too-small terminal."""
+boxes, help from the main menu, the terminal given back on quitting and on SIGTERM, and a
+too-small terminal."""
 
 import glob
 import os
@@ -142,6 +143,38 @@ class MainMenu(MirlantTest):
         pane.send_text(" ")
         pane.wait_for_text(HINT)
         self.assert_current(pane, 0)
+
+
+class Help(MirlantTest):
+    EXIT_HELP = "Press the <ENTER> key or <ESC> key to exit help and continue"
+
+    def test_f1_shows_the_item_help_alt_f1_zooms_and_esc_gives_the_menu_back(self):
+        pane = self.start()
+        pane.send_keys("F1")
+        screen = pane.wait_for_text("1-RUN MIRLANT starts a Consulting Session.")
+        self.assertEqual(screen[18][0], "┌")
+        self.assertTrue(screen[24].startswith(" Use cursor pad keys to scroll through help text"))
+        pane.send_keys("M-F1")
+        pane.wait_for(lambda s: s[0][0] == "┌" and s[1].startswith("│ 1-RUN MIRLANT"),
+                      what="zoomed help window")
+        pane.wait_for_text(self.EXIT_HELP)
+        pane.send_keys("F1")
+        pane.wait_for(lambda s: s[1].startswith("│ USING MIRLANT"), what="general help")
+        pane.send_keys("Escape", "Escape")
+        pane.wait_for(lambda s: s[0][0] == "╔" and s[24].startswith(" " + HINT),
+                      what="menu back")
+        self.assert_current(pane, 0)
+
+    def test_missing_help_file_is_announced_and_help_says_so(self):
+        os.remove(os.path.join(self.dir, "mirlant.hlp"))
+        pane = self.start(wait=False)
+        pane.wait_for_text(
+            "CAN'T FIND 'MIRLANT.HLP': HELP SYSTEM WON'T WORK. PRESS ANY KEY TO CONTINUE")
+        pane.send_text(" ")
+        pane.wait_for_text(HINT)
+        pane.send_keys("F1")
+        screen = pane.wait_for_text("No help available")
+        self.assertTrue(screen[24].startswith(" " + self.EXIT_HELP))
 
 
 class Quitting(MirlantTest):
