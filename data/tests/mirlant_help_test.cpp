@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
@@ -18,6 +16,7 @@
 #include "consult/help_text.hpp"
 #include "consult/section_store.hpp"
 #include "consult/tests/choice_combinations.hpp"
+#include "tests/support/files.hpp"
 
 namespace {
 
@@ -26,14 +25,9 @@ using consult::Contradiction;
 const std::filesystem::path kHelpPath = MIRLANT_HELP_PATH;
 constexpr std::size_t kHelpWindowWidth = 76;
 
-std::string helpBytes() {
-    std::ifstream in(kHelpPath, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 std::vector<std::string> helpLines() {
     std::vector<std::string> lines;
-    std::istringstream in(helpBytes());
+    std::istringstream in(support::readFile(kHelpPath));
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
@@ -80,9 +74,9 @@ std::map<int, std::set<Contradiction>> reachableContradictions() {
                     for (c.dependentLevel = 1; c.dependentLevel <= 6; ++c.dependentLevel)
                         for (c.independentLevel = 1; c.independentLevel <= 6; ++c.independentLevel)
                             for (const std::int16_t variables :
-                                 consult::testing::kVariableCountSteps)
+                                 consult::tests::kVariableCountSteps)
                                 for (const std::int16_t subSamples :
-                                     consult::testing::subSampleCountSteps(variables)) {
+                                     consult::tests::subSampleCountSteps(variables)) {
                                     c.variableCount = variables;
                                     c.subSampleCount = subSamples;
                                     for (int box = 2; box <= 7; ++box) {
@@ -97,7 +91,7 @@ std::map<int, std::set<Contradiction>> reachableContradictions() {
 }
 
 TEST(MirlantHelpFormat, EveryLineFitsTheHelpWindowAndHoldsOnlyPrintableCharacters) {
-    const std::string bytes = helpBytes();
+    const std::string bytes = support::readFile(kHelpPath);
     ASSERT_FALSE(bytes.empty()) << kHelpPath;
     EXPECT_EQ(bytes.back(), '\n');
     const std::vector<std::string> lines = helpLines();
