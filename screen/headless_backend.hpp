@@ -14,9 +14,10 @@
 
 namespace screen {
 
-// Thrown by readKey when the script has no key left: it ends a scripted run. From then on the
-// back end records no frames and its clock stands still, so what a test sees is the screen the
-// user was left looking at, not the program's windows closing as it unwinds.
+// Thrown by readKey when the script has no key left: it ends a scripted run. From then on, until
+// the next run begins, the back end records no frames and its clock stands still, so what a test
+// sees is the screen the user was left looking at, not the program's windows closing as it
+// unwinds.
 struct KeysExhausted {};
 
 struct RecordedTone {
@@ -41,6 +42,8 @@ class HeadlessBackend : public Backend {
         sequences_[std::move(sequence)] = key;
     }
     void setMonochrome(bool on) { monochrome_ = on; }
+    // A new scripted run on the same terminal: frames are recorded and the clock runs again.
+    void beginRun() { ended_ = false; }
 
     void present(const CellBuffer& cells, const CursorState& cursor) override;
     std::optional<KeyCode> readKey(int timeoutMs) override;

@@ -45,6 +45,7 @@ struct Scenario {
     // the program's windows left it when they closed on the way out.
     template <class Program>
     std::optional<int> run(Program&& program) {
+        backend.beginRun();
         try {
             return program(screen);
         } catch (const screen::KeysExhausted&) {
