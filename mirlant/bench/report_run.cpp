@@ -1,0 +1,46 @@
+// The longest reachable report, and the road from the confirmed answers to its window.
+#include "report_run.hpp"
+
+#include <stdexcept>
+
+#include "consult/tests/choice_combinations.hpp"
+#include "consult/tests/report_building.hpp"
+#include "mirlant/report_window.hpp"
+
+namespace mirlant::bench {
+namespace {
+
+constexpr int kMessageColour = 47;  // the consultant's MESSAGE LINE
+
+}  // namespace
+
+consult::ConsultationChoices longestReport(const std::string& path) {
+    consult::SectionStore store(consult::kRecommendationCapacity, consult::kRecommendationWidth);
+    if (!consult::loadRecommendationText(store, path))
+        throw std::runtime_error("cannot load " + path);
+    consult::ConsultationChoices longest;
+    int longestRows = -1;
+    for (const consult::ConsultationChoices& choices : consult::tests::validChoiceCombinations()) {
+        const int rows = consult::tests::buildReport(choices, store).rowCount();
+        if (rows > longestRows) {
+            longestRows = rows;
+            longest = choices;
+        }
+    }
+    return longest;
+}
+
+void confirmAndShowReport(screen::Screen& screen, const consult::ConsultationChoices& choices,
+                          platform::PrinterPort& printer, const platform::DateTimeSource& clock) {
+    Sounds sounds{screen};
+    screen::MessageLine messageLine(screen);
+    messageLine.setColour(kMessageColour);
+    messageLine.setRestOfRow(true);
+    screen::ScrollKeyTable keys;
+    const ReportServices services{sounds, messageLine, printer, clock};
+    const std::unique_ptr<ReportWindow> report = openReportWindow(screen, keys);
+    consult::appendSummaryBlock(report->text, choices);
+    assembleReport(*report, choices, services);
+}
+
+}  // namespace mirlant::bench
