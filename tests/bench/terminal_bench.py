@@ -2,13 +2,19 @@
 """Terminal-output benchmark of mirlant on the ncursesw back end, beside the peers (dialog,
 whiptail) measured in the same run where they are installed: bytes to the complete first menu
 and per menu move against the estimated minimum for the cells that changed, the CPU time to
-the first menu, write() calls, and peak resident memory. It reports figures; it checks nothing.
+the first menu, write() calls, and peak resident memory; then the bytes per key of the scroll
+windows (the REPORT WINDOW's Down and PgDn, the HELP WINDOW's Right) beside the estimated
+minimum. It reports figures; it checks nothing.
 
 Every program runs in an 80 x 25 pseudo-terminal under ptyrec.py (beside this file; it needs
 Debian's python3-pyte), --repeat times each. The peers show a 4-item menu and are moved on it
 as mirlant's main menu is. tests/bench/setup_peers.sh installs them.
 
-    terminal_bench.py --mirlant build/bin/mirlant [--repeat 5] [--json FILE]
+The REPORT WINDOW is measured in report_probe (beside the benchmarks), which shows the longest
+report that mirlant.txt can give.
+
+    terminal_bench.py --mirlant build/bin/mirlant [--report-probe build/bin/report_probe]
+                      [--repeat 5] [--json FILE]
 """
 
 import argparse
@@ -29,6 +35,13 @@ PEER_MENU = ["--menu", "Pick one", "12", "40", "4", "1", "One", "2", "Two", "3",
 # program, TERM, ptyrec key mode, argv tail, text of the complete first menu, moves, exit keys
 MIRLANT_MOVES = "Down*4 Up*4 C-End C-Home Right Left Esc"
 PEER_MOVES = "Down*4 Up*4 Down Up"
+
+# The scroll windows' keys as groups of (what is measured or None, key, times): the REPORT
+# WINDOW's cursor goes down to the window's last row before the view moves; in the HELP WINDOW
+# the first key only brings the exit text to the MESSAGE LINE.
+REPORT_KEYS = [(None, "Down", 21), ("REPORT WINDOW Down at the bottom", "Down", 8),
+               ("REPORT WINDOW PgDn", "PgDn", 3)]
+HELP_KEYS = [(None, "F1", 1), (None, "Home", 1), ("HELP WINDOW Right", "Right", 6)]
 
 
 def runs(argv, cwd, term, keymode, wait_text, moves, end, repeat):
@@ -64,9 +77,29 @@ def summarise(results):
     }
 
 
+def key_script(groups):
+    return " ".join("%s*%d" % (key, times) for _, key, times in groups)
+
+
+def per_key(results, groups):
+    """Mean bytes and estimated minimum per key of each measured group (first run)."""
+    phases = results[0]["phases"][1:]
+    figures = {}
+    for label, _, times in groups:
+        group, phases = phases[:times], phases[times:]
+        if label:
+            figures[label] = {
+                "bytes_per_key": statistics.mean(p["bytes"] for p in group),
+                "est_min_per_key": statistics.mean(p.get("est_min_bytes", 0) for p in group),
+                "writes_per_key": statistics.mean(p.get("writes") or 0 for p in group),
+            }
+    return figures
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     parser.add_argument("--mirlant", required=True)
+    parser.add_argument("--report-probe", help="report_probe, for the REPORT WINDOW's keys")
     parser.add_argument("--repeat", type=int, default=5)
     parser.add_argument("--json", help="also write the figures to this file")
     args = parser.parse_args()
@@ -75,6 +108,7 @@ def main():
     # The program's data files beside it go into a scratch working directory.
     cwd = tempfile.mkdtemp(prefix="terminal_bench_")
     figures = {}
+    scrolling = {}
     try:
         for data in glob.glob(os.path.join(os.path.dirname(mirlant), "mirlant.*")):
             if not data.endswith(".inx"):
@@ -83,6 +117,16 @@ def main():
         for term, keymode in (("xterm-256color", "xterm"), ("tmux-256color", "tmux")):
             figures["mirlant " + term] = summarise(
                 runs([mirlant], cwd, term, keymode, hint, MIRLANT_MOVES, "4 Enter", args.repeat))
+            for label, f in per_key(runs([mirlant], cwd, term, keymode, hint,
+                                         key_script(HELP_KEYS), "Esc 4 Enter", 1),
+                                    HELP_KEYS).items():
+                scrolling["%s, %s" % (label, term)] = f
+            if args.report_probe:
+                for label, f in per_key(runs([os.path.abspath(args.report_probe)], cwd, term,
+                                             keymode, "Press [F10] to Print",
+                                             key_script(REPORT_KEYS), "Esc", 1),
+                                        REPORT_KEYS).items():
+                    scrolling["%s, %s" % (label, term)] = f
         for peer in ("dialog", "whiptail"):
             path = shutil.which(peer)
             if path:
@@ -110,9 +154,22 @@ def main():
         {b for f in figures.values() for b in f["unchanged_key_bytes"]}))
     print("Targets for mirlant: ratio <= 0.85, 0 bytes for a key that changes nothing, first menu")
     print("  <= 7 kB and <= 6 ms CPU, 1 write per frame, peak RSS <= 4 MiB.")
+    print()
+    print("%-50s %7s %8s %6s %11s" % ("scroll window key, TERM", "B/key", "est min", "ratio",
+                                      "writes/key"))
+    for name, f in sorted(scrolling.items()):
+        ratio = f["bytes_per_key"] / f["est_min_per_key"] if f["est_min_per_key"] else 0
+        print("%-50s %7.1f %8.1f %6.2f %11.2f" % (name, f["bytes_per_key"],
+                                                  f["est_min_per_key"], ratio,
+                                                  f["writes_per_key"]))
+    print()
+    print("B/key: mean bytes per key of the group; est min: ptyrec's estimated minimum for the")
+    print("  cells that changed and the cursor, which knows no scrolling (a moved block counts")
+    print("  whole); Down at the bottom moves the view by one row: about one row of text and a")
+    print("  few control bytes with the terminal's scroll region.")
     if args.json:
         with open(args.json, "w") as f:
-            json.dump(figures, f, indent=2)
+            json.dump(dict(figures, scroll_windows=scrolling), f, indent=2)
 
 
 if __name__ == "__main__":
