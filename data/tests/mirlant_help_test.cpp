@@ -73,8 +73,7 @@ std::map<int, std::set<Contradiction>> reachableContradictions() {
                 for (c.complexity = 1; c.complexity <= 5; ++c.complexity)
                     for (c.dependentLevel = 1; c.dependentLevel <= 6; ++c.dependentLevel)
                         for (c.independentLevel = 1; c.independentLevel <= 6; ++c.independentLevel)
-                            for (const std::int16_t variables :
-                                 consult::tests::kVariableCountSteps)
+                            for (const std::int16_t variables : consult::tests::kVariableCountSteps)
                                 for (const std::int16_t subSamples :
                                      consult::tests::subSampleCountSteps(variables)) {
                                     c.variableCount = variables;
