@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "colours.hpp"
 #include "screen/dialog_boxes.hpp"
 #include "screen/tone.hpp"
 #include "screen/window.hpp"
@@ -12,7 +13,6 @@ namespace {
 
 constexpr int kTop = 21;
 constexpr int kRows = 3;
-constexpr int kColour = 24;  // bright white on red
 
 struct FailureText {
     std::string_view what;
@@ -36,7 +36,8 @@ FailureText failureText(StoreError error) {
 
 void showLoadFailure(screen::Screen& screen, screen::MessageLine& messageLine, StoreError error) {
     messageLine.clear();
-    screen::Window window(screen, kTop, 0, kRows, screen::kCols, kColour, screen::Border::None);
+    screen::Window window(screen, kTop, 0, kRows, screen::kCols, kLoadFailureColour,
+                          screen::Border::None);
     window.open();
     screen::errorBeep(screen);
     const FailureText text = failureText(error);

@@ -1,5 +1,7 @@
+// The consultant's frame: start-up, the main menu and its actions, and the orderly end.
 #include "consultant.hpp"
 
+#include "colours.hpp"
 #include "screen/box_chars.hpp"
 #include "screen/dialog_boxes.hpp"
 #include "screen/ready_made.hpp"
@@ -10,14 +12,6 @@ namespace {
 
 using namespace screen;
 
-constexpr int kBackgroundColour = 9;
-constexpr int kShadeColour = 29;
-constexpr int kMessageColour = 47;
-constexpr int kMenuColour = 7;
-constexpr int kQuitColour = 24;
-constexpr int kSoundColour = 46;
-constexpr int kShadowColour = 9;
-constexpr int kCoverColour = 1;
 constexpr int kFullStepLimit = 20;
 constexpr const char* kGeneralMenuHelp = "*MENU HELP";
 
@@ -36,13 +30,14 @@ Consultant::Consultant(Screen& scr, ConsultantServices services, ConsultantParts
       sounds_{scr},
       background_(makeBackgroundWindow(scr, kBackgroundColour)),
       messageLine_(scr),
-      menuWindow_(scr, 10, 30, 9, 21, kMenuColour, Border::Double),
+      menuWindow_(scr, 10, 30, 9, 21, kMainMenuColour, Border::Double),
       menu_(menuWindow_, messageLine_,
-            MenuOptions{MenuColours{11, 14, 12}, Movement::Sequential, false,
-                        [this](const MenuItem& item) {
-                            if (parts_.showHelp)
-                                parts_.showHelp(item.helpKeyword, kGeneralMenuHelp, messageLine_);
-                        }}) {
+            MenuOptions{
+                MenuColours{kMainMenuItemColour, kMainMenuHotKeyColour, kMainMenuCurrentColour},
+                Movement::Sequential, false, [this](const MenuItem& item) {
+                    if (parts_.showHelp)
+                        parts_.showHelp(item.helpKeyword, kGeneralMenuHelp, messageLine_);
+                }}) {
     background_->setOpening(OpenStyle::Exploding, StartShape::TopLeft, kFullStepLimit);
 }
 
@@ -57,9 +52,9 @@ void Consultant::startUp() {
     savedCursor_ = screen_.cursor();
     background_->open();
     screen_.hideCursor();
-    background_->fill(kDarkShade, kShadeColour);
+    background_->fill(kDarkShade, kBackgroundShadeColour);
     splash_ = showSplash(screen_);
-    messageLine_.setColour(kMessageColour);
+    messageLine_.setColour(kMessageLineColour);
     messageLine_.setRestOfRow(true);
     if (parts_.openHelpFile && !parts_.openHelpFile()) {
         messageLine_.open();
@@ -88,7 +83,7 @@ void Consultant::buildMainMenu() {
     for (const Entry& e : entries) {
         if (row > 0) {
             menu_.addLine({Orientation::Horizontal, LineStyle::Single, row - 1, 0,
-                           menuWindow_.textCols(), kMenuColour});
+                           menuWindow_.textCols(), kMainMenuColour});
         }
         menu_.addItem(
             {row, 2, e.text, e.keyword, menuHint(), [this, a = e.action] { (this->*a)(); }});
@@ -119,7 +114,7 @@ void Consultant::tutorialAction() {
         sounds_.errorBeep();
         waitForAnyKey(screen_);
     } else {
-        Window cover(screen_, 0, 0, kRows, kCols, kCoverColour, Border::None);
+        Window cover(screen_, 0, 0, kRows, kCols, kTutorialCoverColour, Border::None);
         cover.setOpening(OpenStyle::Exploding, StartShape::TopLeft, kFullStepLimit);
         cover.open();
         screen_.flush();
@@ -134,13 +129,13 @@ void Consultant::tutorialAction() {
 
 std::unique_ptr<Window> Consultant::openBox(int colour, const char* question, const char* yes,
                                             const char* no) {
-    auto box = openQuestionBox(screen_, {13, 25, colour, kShadowColour, question, yes, no});
+    auto box = openQuestionBox(screen_, {13, 25, colour, kBoxShadowColour, question, yes, no});
     messageLine_.clear();
     return box;
 }
 
 void Consultant::soundAction() {
-    auto box = openBox(kSoundColour, "SOUND ON?", "Press Y for Yes: ON", "Press N for No: OFF");
+    auto box = openBox(kSoundBoxColour, "SOUND ON?", "Press Y for Yes: ON", "Press N for No: OFF");
     sounds_.soundOn = askYesNo(screen_, YesNoQuestion::OtherKeys::Refused) ? 1 : 0;
     box->close();
     writeMenuHint();
@@ -149,7 +144,7 @@ void Consultant::soundAction() {
 
 void Consultant::quitAction() {
     auto box =
-        openBox(kQuitColour, "ARE YOU SURE?", "Press [ENTER] to Quit", "Press [ESC] to Resume");
+        openBox(kQuitBoxColour, "ARE YOU SURE?", "Press [ENTER] to Quit", "Press [ESC] to Resume");
     const bool quit = askConfirm(screen_);
     box->close();
     if (quit) {

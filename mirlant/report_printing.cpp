@@ -1,14 +1,12 @@
 // The print dialogue of the REPORT WINDOW.
 #include "report_printing.hpp"
 
+#include "colours.hpp"
 #include "consult/report_assembly.hpp"
 #include "printed_report.hpp"
 
 namespace mirlant {
 namespace {
-
-constexpr int kSendingColour = 4;  // blinking bright white on blue
-constexpr int kSentColour = 3;     // bright white on blue
 
 enum class Delivery { Complete, Incomplete, None };
 
@@ -50,13 +48,13 @@ void printReport(const consult::ReportText& text, const ReportServices& services
     screen::MessageLine& line = services.messageLine;
     if (printerReady(services) == PrinterAnswer::Ready) {
         sounds.trill();
-        line.writeCentred("SENDING RESULTS TO PRINTER -- PLEASE WAIT", kSendingColour);
+        line.writeCentred("SENDING RESULTS TO PRINTER -- PLEASE WAIT", kPrintingColour);
         sounds.screen.flush();
         switch (send(text, when, services.printer)) {
             case Delivery::Complete:
                 sounds.trill();
                 line.writeCentred("RESULTS SENT TO PRINTER -- PRESS ANY KEY TO CONTINUE",
-                                  kSentColour);
+                                  kPrintedColour);
                 break;
             case Delivery::Incomplete:
                 line.writeCentred(

@@ -1,14 +1,13 @@
 // The REPORT WINDOW's keys and the road from the confirmed choices to the shown report.
 #include "report_window.hpp"
 
+#include "colours.hpp"
 #include "consult/load_failure_window.hpp"
 #include "consult/report_assembly.hpp"
 #include "consult/section_store.hpp"
 
 namespace mirlant {
 namespace {
-
-constexpr int kReportColour = 43;  // bright cyan on blue
 
 // F10 prints; every other key goes through the scroll keys, whose ESC closes the window.
 class ReportKeys : public screen::Widget {
@@ -30,7 +29,8 @@ class ReportKeys : public screen::Widget {
 }  // namespace
 
 ReportWindow::ReportWindow(screen::Screen& screen, screen::ScrollKeyTable& keys)
-    : window(screen, 0, 0, screen::kRows - 1, screen::kCols, kReportColour, screen::Border::Double),
+    : window(screen, 0, 0, screen::kRows - 1, screen::kCols, kReportWindowColour,
+             screen::Border::Double),
       scroll(window, keys) {
     window.setOpening(screen::OpenStyle::Plain);
     window.setShadow({});

@@ -1,9 +1,11 @@
+// The splash window's texts and how they are laid out in it.
 #include "splash.hpp"
+
+#include "colours.hpp"
 
 namespace mirlant {
 namespace {
 
-constexpr int kSplashColour = 29;
 constexpr int kLogoCol = 5;
 constexpr int kDividerCol = 39;
 constexpr int kTextCol = 41;

@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "colours.hpp"
 #include "field_entry.hpp"
 #include "keys.hpp"
 #include "message_line.hpp"
@@ -39,8 +40,8 @@ struct FormOptions {
     FormTone refusalTone{800, 10};
     // Ask "Do you want to exit/quit this form [y/n] ?" before F10 or ESC ends editing.
     bool confirm = true;
-    int fieldColour = 2;
-    int currentFieldColour = 12;
+    int fieldColour = kFieldColour;
+    int currentFieldColour = kCurrentFieldColour;
 };
 
 // Editing is driven by runModal after beginEditing; it finishes with F10 or ESC as the result.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "colours.hpp"
 #include "keys.hpp"
 #include "message_line.hpp"
 #include "widget.hpp"
@@ -25,9 +26,9 @@ struct MenuItem {
 char hotKeyOf(std::string_view text);
 
 struct MenuColours {
-    int item = 11;
-    int hotKey = 14;
-    int current = 12;
+    int item = kMenuItemColour;
+    int hotKey = kMenuHotKeyColour;
+    int current = kMenuCurrentItemColour;
 };
 
 enum class Movement {

@@ -6,7 +6,7 @@ constexpr int kTabStop = 8;
 }
 
 MessageLine::MessageLine(Screen& screen, int top, int rows)
-    : window_(screen, top, 0, rows, kCols, 7, Border::None) {
+    : window_(screen, top, 0, rows, kCols, kMessageLineStartColour, Border::None) {
     window_.setOpening(OpenStyle::Plain);
     window_.setShadow({});
     window_.setSideMargin(1);

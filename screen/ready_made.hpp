@@ -4,15 +4,15 @@
 
 #include <memory>
 
+#include "colours.hpp"
 #include "window.hpp"
 
 namespace screen {
 
 inline constexpr Rect kHelpWindowRect{18, 0, 6, kCols};
 inline constexpr Rect kZoomedHelpWindowRect{0, 0, 24, kCols};
-inline constexpr int kHelpWindowColour = 5;
 
-// The HELP WINDOW: single line, one column of side margin, colour 5, plain, no shadow.
+// The HELP WINDOW: single line, one column of side margin, its own colour, plain, no shadow.
 std::unique_ptr<Window> makeHelpWindow(Screen& screen, bool zoomed);
 
 // The whole screen without a border, in the program's colour.

@@ -7,6 +7,7 @@
 
 #include "backend.hpp"
 #include "cell.hpp"
+#include "colours.hpp"
 #include "keys.hpp"
 #include "window_stack.hpp"
 
@@ -23,7 +24,7 @@ inline constexpr int kDefaultStepLimit = 20;
 struct Shadow {
     bool enabled = false;
     std::uint8_t shadeChar = 0;
-    int colour = 9;
+    int colour = kShadowColour;
 };
 
 struct WindowDefaults {

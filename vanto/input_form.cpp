@@ -1,8 +1,10 @@
+// The input form's window, its editing and the runs that F10 starts from it.
 #include "input_form.hpp"
 
 #include <optional>
 #include <string_view>
 
+#include "colours.hpp"
 #include "form_table.hpp"
 #include "print_run.hpp"
 #include "printer_status.hpp"
@@ -13,9 +15,6 @@
 namespace vanto {
 
 namespace {
-
-constexpr int kTitleColour = 12;
-constexpr int kUsageColour = 7;
 
 // The message of the kind's cross-field check when the settings fail it.
 std::optional<std::string_view> crossFieldProblem(const GeneratorSettings& s) {
@@ -40,11 +39,12 @@ void openInputForm(Session& session, GeneratorKind kind) {
                           screen::Border::Double);
     window.setShadow({});
     window.setOpening(screen::OpenStyle::Plain);
-    window.setTitle(std::string(formTitle(kind)), screen::kCentre, kTitleColour);
+    window.setTitle(std::string(formTitle(kind)), screen::kCentre, kFormTitleColour);
     window.open();
     window.write(5, screen::kCentre,
-                 "Usage: ENTER all required value(s), THEN press [F10] to compute.", kUsageColour);
-    window.write(6, screen::kCentre, "OR: press [ESC] to return to Menu.", kUsageColour);
+                 "Usage: ENTER all required value(s), THEN press [F10] to compute.",
+                 kFormUsageColour);
+    window.write(6, screen::kCentre, "OR: press [ESC] to return to Menu.", kFormUsageColour);
 
     screen::Form form(window, session.messageLine, options);
     for (screen::FormField& field : formFields(kind, session.settings))

@@ -1,3 +1,4 @@
+// The program's frame: banner, main menu and sub-menus, the quit box and the orderly exit.
 #include "main_menu.hpp"
 
 #include <memory>
@@ -5,6 +6,7 @@
 #include <vector>
 
 #include "banner.hpp"
+#include "colours.hpp"
 #include "input_form.hpp"
 #include "screen/dialog_boxes.hpp"
 #include "screen/menu.hpp"
@@ -13,11 +15,6 @@
 namespace vanto {
 
 namespace {
-
-constexpr int kBannerColour = 29;
-constexpr int kMenuColour = 43;
-constexpr int kQuitColour = 24;
-constexpr int kQuitShadowColour = 23;
 
 const std::string kMenuHint =
     "Menu Selection: Use \x11-\x18\x19-\x10 Arrow Keys & [ENTER], or Type NUMBER of Menu Item.\n"
@@ -75,7 +72,7 @@ class MainMenu {
 
 screen::MenuOptions MainMenu::menuOptions(bool escapeCloses) {
     screen::MenuOptions options;
-    options.colours = {kMenuColour, 47, 12};
+    options.colours = {kMenuColour, kMenuHotKeyColour, kMenuCurrentColour};
     options.movement = screen::Movement::Grid;
     options.escapeCloses = escapeCloses;
     return options;
@@ -132,7 +129,7 @@ void MainMenu::buildMainMenu() {
 
 void MainMenu::quitBox() {
     const auto box = screen::openQuestionBox(
-        session_.screen, {7, 25, kQuitColour, kQuitShadowColour, "ARE YOU SURE?",
+        session_.screen, {7, 25, kQuitBoxColour, kQuitShadowColour, "ARE YOU SURE?",
                           "Press [ENTER] to Quit", "Press [ESC] to Resume"});
     const bool quit = screen::askConfirm(session_.screen);
     box->close();

@@ -11,9 +11,6 @@
 
 namespace vanto {
 
-inline constexpr int kMessageLineColour = 47;
-inline constexpr int kFormColour = 43;
-
 struct Session {
     Session(screen::Screen& s, platform::PrinterPort& p) : screen(s), printer(p) {}
 

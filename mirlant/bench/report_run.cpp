@@ -5,14 +5,10 @@
 
 #include "consult/tests/choice_combinations.hpp"
 #include "consult/tests/report_building.hpp"
+#include "mirlant/colours.hpp"
 #include "mirlant/report_window.hpp"
 
 namespace mirlant::bench {
-namespace {
-
-constexpr int kMessageColour = 47;  // the consultant's MESSAGE LINE
-
-}  // namespace
 
 consult::ConsultationChoices longestReport(const std::string& path) {
     consult::SectionStore store(consult::kRecommendationCapacity, consult::kRecommendationWidth);
@@ -34,7 +30,7 @@ void confirmAndShowReport(screen::Screen& screen, const consult::ConsultationCho
                           platform::PrinterPort& printer, const platform::DateTimeSource& clock) {
     Sounds sounds{screen};
     screen::MessageLine messageLine(screen);
-    messageLine.setColour(kMessageColour);
+    messageLine.setColour(kMessageLineColour);
     messageLine.setRestOfRow(true);
     screen::ScrollKeyTable keys;
     const ReportServices services{sounds, messageLine, printer, clock};
