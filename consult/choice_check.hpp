@@ -8,22 +8,22 @@
 namespace consult {
 
 enum class Contradiction {
-    kNone,
-    kBox1,  // the last entry contradicts box 1
-    kBox2,
-    kBox3,
-    kBox4,
-    kBox6,
-    kTooManyVariables,
-    kTooFewVariables,
-    kTooFewSubSamples,
+    None,
+    Box1,  // the last entry contradicts box 1
+    Box2,
+    Box3,
+    Box4,
+    Box6,
+    TooManyVariables,
+    TooFewVariables,
+    TooFewSubSamples,
 };
 
 // The first contradiction between the answer of box k (2 to 7) and the earlier answers, or
-// kNone; any other box passes.
+// None; any other box passes.
 Contradiction checkChoices(const ConsultationChoices& choices, int box);
 
-// The MESSAGE LINE text of a contradiction; empty for kNone.
+// The MESSAGE LINE text of a contradiction; empty for None.
 std::string_view contradictionMessage(Contradiction contradiction);
 
 }  // namespace consult

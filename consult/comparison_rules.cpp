@@ -4,9 +4,6 @@
 namespace consult {
 namespace {
 
-constexpr auto D = SectionKind::kDescriptive;
-constexpr auto I = SectionKind::kInferential;
-
 // The column of the main table the design falls into.
 struct Design {
     bool oneVariable;
@@ -32,42 +29,44 @@ void addOneVariableTests(const OneVariableTests& tests, const Design& design, Se
 
 void nominal(const ConsultationChoices& c, const Design& design, SectionList& s) {
     const bool small = c.caseCount < 100;
-    s.push_back({D, design.oneVariable ? "*D-COMP1-NOM" : "*D-COMP2-NOM"});
-    if (small) s.push_back({D, "*D-NOM-SMALL"});
+    s.push_back({kD, design.oneVariable ? "*D-COMP1-NOM" : "*D-COMP2-NOM"});
+    if (small) s.push_back({kD, "*D-NOM-SMALL"});
     if (!design.oneVariable) {
-        s.push_back({I, design.independent ? "*S-COMP2-NOM-IND" : "*S-COMP2-NOM-MATCH"});
+        s.push_back({kI, design.independent ? "*S-COMP2-NOM-IND" : "*S-COMP2-NOM-MATCH"});
     } else if (design.independent) {
         // The exact test is descriptive, so non-random reports keep it without the chi-square.
-        s.push_back({I, "*CHI-COMP-NOM"});
-        if (small) s.push_back({D, "*FISHER-EXACT"});
+        s.push_back({kI, "*CHI-COMP-NOM"});
+        if (small) s.push_back({kD, "*FISHER-EXACT"});
     } else {
-        s.push_back({I, design.twoSubSamples ? "*MCNEMAR" : "*COCHRANQ"});
+        s.push_back({kI, design.twoSubSamples ? "*MCNEMAR" : "*COCHRANQ"});
     }
 }
 
 void interval(const ConsultationChoices& c, const Design& design, SectionList& s) {
-    s.push_back({D, "*D-COMP1-INT"});
-    if (c.variableCount >= 2) s.push_back({D, "*D-COMP2-INT"});
+    s.push_back({kD, "*D-COMP1-INT"});
+    if (c.variableCount >= 2) s.push_back({kD, "*D-COMP2-INT"});
     if (design.oneVariable) {
-        addOneVariableTests(
-            {{{I, "*S-2SAMPLE-INT"}}, {{I, "*ONEWAY"}}, {{I, "*S-2MATCH-INT"}}, {{I, "*TWOWAY"}}},
-            design, s);
+        addOneVariableTests({{{kI, "*S-2SAMPLE-INT"}},
+                             {{kI, "*ONEWAY"}},
+                             {{kI, "*S-2MATCH-INT"}},
+                             {{kI, "*TWOWAY"}}},
+                            design, s);
         return;
     }
     s.insert(s.end(),
-             {{I, design.independent ? "*CR-FACTORIAL" : "*RB-FACTORIAL"}, {I, "*ANOVA/REGN"}});
-    if (c.analyticalFocus == 4) s.push_back({I, "*ANCOVA"});
+             {{kI, design.independent ? "*CR-FACTORIAL" : "*RB-FACTORIAL"}, {kI, "*ANOVA/REGN"}});
+    if (c.analyticalFocus == 4) s.push_back({kI, "*ANCOVA"});
 }
 
 // The ordinal and dichotomous rows: one descriptive section, the one-variable tests, and one
 // test for several variables.
 void otherLevel(std::string_view descriptive, const OneVariableTests& tests,
                 std::string_view several, const Design& design, SectionList& s) {
-    s.push_back({D, descriptive});
+    s.push_back({kD, descriptive});
     if (design.oneVariable) {
         addOneVariableTests(tests, design, s);
     } else {
-        s.push_back({I, several});
+        s.push_back({kI, several});
     }
 }
 
@@ -79,18 +78,18 @@ void mainTable(const ConsultationChoices& c, SectionList& s) {
             break;
         case 2:
             otherLevel("*D-COMP-RANK",
-                       {{{I, "*WILCOX-RSUM"}, {I, "*MEDIAN-TEST"}},
-                        {{I, "*KRUSKAL"}, {I, "*MEDIAN-TEST"}},
-                        {{I, "*WILCOX-MATCH"}, {I, "*MCNEMAR"}},
-                        {{I, "*FRIEDMAN"}, {I, "*COCHRANQ"}}},
+                       {{{kI, "*WILCOX-RSUM"}, {kI, "*MEDIAN-TEST"}},
+                        {{kI, "*KRUSKAL"}, {kI, "*MEDIAN-TEST"}},
+                        {{kI, "*WILCOX-MATCH"}, {kI, "*MCNEMAR"}},
+                        {{kI, "*FRIEDMAN"}, {kI, "*COCHRANQ"}}},
                        "*S-COMP2-RANK", design, s);
             break;
         case 3:
             otherLevel("*D-COMP-PART",
-                       {{{I, "*MEDIAN-TEST"}},
-                        {{I, "*MEDIAN-TEST"}},
-                        {{I, "*MCNEMAR"}},
-                        {{I, "*COCHRANQ"}}},
+                       {{{kI, "*MEDIAN-TEST"}},
+                        {{kI, "*MEDIAN-TEST"}},
+                        {{kI, "*MCNEMAR"}},
+                        {{kI, "*COCHRANQ"}}},
                        "*S-COMP2-RANK", design, s);
             break;
         case 4:
@@ -98,10 +97,10 @@ void mainTable(const ConsultationChoices& c, SectionList& s) {
             break;
         case 5:
             otherLevel("*D-COMP-DICH",
-                       {{{I, "*ARCSINE"}, {I, "*MEDIAN-TEST"}},
-                        {{I, "*MEDIAN-TEST"}},
-                        {{I, "*MCNEMAR"}},
-                        {{I, "*COCHRANQ"}}},
+                       {{{kI, "*ARCSINE"}, {kI, "*MEDIAN-TEST"}},
+                        {{kI, "*MEDIAN-TEST"}},
+                        {{kI, "*MCNEMAR"}},
+                        {{kI, "*COCHRANQ"}}},
                        "*S-COMP2-DICH", design, s);
             break;
         default:
@@ -120,9 +119,9 @@ void addComparisonRecommendations(const ConsultationChoices& choices, SectionLis
         case 4:
             if (choices.dependentLevel == 4) {
                 sections.insert(sections.end(),
-                                {{D, "*D-COMP1-INT"}, {D, "*D-COMP2-INT"}, {I, "*MANOVA"}});
+                                {{kD, "*D-COMP1-INT"}, {kD, "*D-COMP2-INT"}, {kI, "*MANOVA"}});
             } else {
-                sections.push_back({D, "*D-COMP-OTHER2"});
+                sections.push_back({kD, "*D-COMP-OTHER2"});
             }
             break;
         default:

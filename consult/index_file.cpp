@@ -160,10 +160,10 @@ IndexRead readIndexFile(const fs::path& path, int capacity, int width, std::uint
                         std::vector<StoreRow>& rows) {
     rows.clear();
     std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) return IndexRead::kStale;
+    if (file == nullptr) return IndexRead::Stale;
     const bool sound = readSoundRows(file, capacity, width, textSize, rows);
-    if (std::fclose(file) != 0 && sound) return IndexRead::kCannotClose;
-    return sound ? IndexRead::kSound : IndexRead::kStale;
+    if (std::fclose(file) != 0 && sound) return IndexRead::CannotClose;
+    return sound ? IndexRead::Sound : IndexRead::Stale;
 }
 
 StoreError writeIndexFile(const fs::path& path, const std::vector<StoreRow>& rows,
@@ -174,30 +174,30 @@ StoreError writeIndexFile(const fs::path& path, const std::vector<StoreRow>& row
 
     std::string temporary = path.string() + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
-    if (fd < 0) return StoreError::kCannotOpen;
+    if (fd < 0) return StoreError::CannotOpen;
     // mkstemp makes the file private to its owner; the index gets the permissions of any file
     // this user creates. Where that fails (a file system without modes) the index still serves.
     const mode_t mask = ::umask(0);
     ::umask(mask);
     ::fchmod(fd, 0666 & ~mask);
 
-    StoreError error = StoreError::kNone;
+    StoreError error = StoreError::None;
     std::FILE* file = ::fdopen(fd, "wb");
     if (file == nullptr) {
         ::close(fd);
-        error = StoreError::kCannotOpen;
+        error = StoreError::CannotOpen;
     } else {
         if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) {
-            error = StoreError::kIndexWrite;
+            error = StoreError::IndexWrite;
         }
-        if (std::fclose(file) != 0 && error == StoreError::kNone) error = StoreError::kCannotClose;
+        if (std::fclose(file) != 0 && error == StoreError::None) error = StoreError::CannotClose;
     }
     std::error_code ec;
-    if (error == StoreError::kNone) {
+    if (error == StoreError::None) {
         fs::rename(temporary, path, ec);
-        if (ec) error = StoreError::kCannotOpen;
+        if (ec) error = StoreError::CannotOpen;
     }
-    if (error != StoreError::kNone) fs::remove(temporary, ec);
+    if (error != StoreError::None) fs::remove(temporary, ec);
     return error;
 }
 

@@ -42,9 +42,9 @@ std::string indexCheckLine(std::string_view rowLines, std::uintmax_t textSize,
 bool bodiesFitText(const std::vector<StoreRow>& rows, std::uintmax_t textSize);
 
 enum class IndexRead {
-    kSound,
-    kStale,        // not the complete index of this text: the text is to be read instead
-    kCannotClose,  // the index file could not be closed
+    Sound,
+    Stale,        // not the complete index of this text: the text is to be read instead
+    CannotClose,  // the index file could not be closed
 };
 
 // Reads the index of a text of textSize bytes into rows. The index is stale unless its check

@@ -21,10 +21,10 @@ struct FailureText {
 
 FailureText failureText(StoreError error) {
     switch (error) {
-        case StoreError::kNoMemory:
-        case StoreError::kFull:
+        case StoreError::NoMemory:
+        case StoreError::Full:
             return {"NOT ENOUGH MEMORY TO PROCESS REPORT!", {}};
-        case StoreError::kCannotOpen:
+        case StoreError::CannotOpen:
             return {"CAN'T PROCESS RECOMMENDATIONS!  CAN'T FIND/READ 'MIRLANT.TXT' FILE",
                     "Read Installation Instructions: All MIRLANT files must be in same directory."};
         default:

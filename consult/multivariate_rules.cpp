@@ -5,15 +5,12 @@
 namespace consult {
 namespace {
 
-constexpr auto D = SectionKind::kDescriptive;
-constexpr auto I = SectionKind::kInferential;
-
 void smallNominalWarning(const ConsultationChoices& choices, SectionList& sections) {
-    if (choices.caseCount <= 500) sections.push_back({D, "*D-MUL-SMALL-NOM"});
+    if (choices.caseCount <= 500) sections.push_back({kD, "*D-MUL-SMALL-NOM"});
 }
 
 void smallIntervalWarning(const ConsultationChoices& choices, SectionList& sections) {
-    if (choices.caseCount <= 300) sections.push_back({D, "*D-MUL-SMALL-INT"});
+    if (choices.caseCount <= 300) sections.push_back({kD, "*D-MUL-SMALL-INT"});
 }
 
 void oneDependent(const ConsultationChoices& c, SectionList& s) {
@@ -21,78 +18,79 @@ void oneDependent(const ConsultationChoices& c, SectionList& s) {
         case 1:
             switch (c.independentLevel) {
                 case 1:
-                    s.push_back({D, "*D-MUL-1DEP-NOM/NOM"});
+                    s.push_back({kD, "*D-MUL-1DEP-NOM/NOM"});
                     smallNominalWarning(c, s);
-                    s.push_back({I, "*S-LOG-LIN"});
+                    s.push_back({kI, "*S-LOG-LIN"});
                     return;
                 case 4:
-                    s.push_back({D, "*D-MUL-1DEP-NOM/INT"});
+                    s.push_back({kD, "*D-MUL-1DEP-NOM/INT"});
                     smallIntervalWarning(c, s);
-                    s.push_back({I, "*S-DISCRIM"});
+                    s.push_back({kI, "*S-DISCRIM"});
                     return;
                 case 6:
-                    s.push_back({D, "*D-MUL-1DEP-NOM/MIXIO"});
+                    s.push_back({kD, "*D-MUL-1DEP-NOM/MIXIO"});
                     return;
                 default:
-                    s.push_back({D, "*D-MUL-1DEP-NOM/ORD"});
+                    s.push_back({kD, "*D-MUL-1DEP-NOM/ORD"});
                     return;
             }
         case 4:
             s.push_back(
-                {D, c.independentLevel == 4 ? "*D-MUL-1DEP-INT/INT" : "*D-MUL-1DEP-INT/OTHER"});
+                {kD, c.independentLevel == 4 ? "*D-MUL-1DEP-INT/INT" : "*D-MUL-1DEP-INT/OTHER"});
             smallIntervalWarning(c, s);
-            s.push_back({I, "*FTEST-MULTR"});
+            s.push_back({kI, "*FTEST-MULTR"});
             return;
         case 5:
             switch (c.independentLevel) {
                 case 1:
-                    s.push_back({D, "*D-MUL-1DEP-DICH/NOM"});
+                    s.push_back({kD, "*D-MUL-1DEP-DICH/NOM"});
                     smallNominalWarning(c, s);
-                    s.push_back({I, "*S-LOG-LIN"});
+                    s.push_back({kI, "*S-LOG-LIN"});
                     return;
                 case 4:
-                    s.push_back({D, "*D-MUL-1DEP-DICH/INT"});
+                    s.push_back({kD, "*D-MUL-1DEP-DICH/INT"});
                     smallIntervalWarning(c, s);
-                    s.insert(s.end(), {{I, "*CHI-LOGIST"}, {I, "*S-DISCRIM"}, {I, "*FTEST-MULTR"}});
+                    s.insert(s.end(),
+                             {{kI, "*CHI-LOGIST"}, {kI, "*S-DISCRIM"}, {kI, "*FTEST-MULTR"}});
                     return;
                 case 5:
-                    s.push_back({D, "*D-MUL-1DEP-DICH/MIXON"});
+                    s.push_back({kD, "*D-MUL-1DEP-DICH/MIXON"});
                     return;
                 case 6:
                     s.insert(
                         s.end(),
-                        {{D, "*D-MUL-1DEP-DICH/MIXIO"}, {I, "*CHI-LOGIST"}, {I, "*S-DISCRIM"}});
+                        {{kD, "*D-MUL-1DEP-DICH/MIXIO"}, {kI, "*CHI-LOGIST"}, {kI, "*S-DISCRIM"}});
                     return;
                 default:
-                    s.push_back({D, "*D-MUL-1DEP-DICH/ORD"});
+                    s.push_back({kD, "*D-MUL-1DEP-DICH/ORD"});
                     return;
             }
         default:
-            s.push_back({D, "*D-MUL-1DEP-ORD/ALL"});
+            s.push_back({kD, "*D-MUL-1DEP-ORD/ALL"});
             return;
     }
 }
 
 void severalDependent(const ConsultationChoices& c, SectionList& s) {
     if (c.dependentLevel != 4) {
-        s.push_back({D, "*D-MUL-2DEP-NOTINT"});
+        s.push_back({kD, "*D-MUL-2DEP-NOTINT"});
     } else if (c.independentLevel != 4) {
-        s.push_back({D, "*D-MUL-2DEP-INT/NOTINT"});
+        s.push_back({kD, "*D-MUL-2DEP-INT/NOTINT"});
     } else {
-        s.push_back({D, "*D-MUL-2DEP-INT/INT"});
+        s.push_back({kD, "*D-MUL-2DEP-INT/INT"});
         smallIntervalWarning(c, s);
-        s.push_back({I, "*MANOVA"});
+        s.push_back({kI, "*MANOVA"});
     }
 }
 
 void noDependent(const ConsultationChoices& c, SectionList& s) {
     if (c.independentLevel == 2) {
-        s.insert(s.end(), {{D, "*D-MUL-NODEP-RANK"}, {I, "*S-KENDALL-W"}});
+        s.insert(s.end(), {{kD, "*D-MUL-NODEP-RANK"}, {kI, "*S-KENDALL-W"}});
         return;
     }
-    s.push_back({D, c.independentLevel == 4 ? "*D-MUL-NODEP-INT" : "*D-MUL-NODEP-NOTINT"});
+    s.push_back({kD, c.independentLevel == 4 ? "*D-MUL-NODEP-INT" : "*D-MUL-NODEP-NOTINT"});
     smallIntervalWarning(c, s);
-    s.push_back({I, "*S-FACTOR-ANAL"});
+    s.push_back({kI, "*S-FACTOR-ANAL"});
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 
 namespace consult {
 
+// Shorthands for the rule tables.
+inline constexpr SectionKind kD = SectionKind::Descriptive;
+inline constexpr SectionKind kI = SectionKind::Inferential;
+
 void addUnivariateRecommendations(const ConsultationChoices& choices, SectionList& sections);
 void addBivariateRecommendations(const ConsultationChoices& choices, SectionList& sections);
 void addMultivariateRecommendations(const ConsultationChoices& choices, SectionList& sections);

@@ -27,7 +27,7 @@ void appendSummaryBlock(ReportText& text, const ConsultationChoices& choices) {
 }
 
 void appendSection(ReportAssembly& report, SectionKind kind, std::string_view keyword) {
-    if (kind == SectionKind::kInferential) {
+    if (kind == SectionKind::Inferential) {
         if (report.choices.samplingType == kNonRandomSampling) return;
         if (!report.inferentialHeadingShown) {
             report.text.append(kInferentialHeading);
@@ -62,22 +62,21 @@ SectionList recommendedSections(const ConsultationChoices& choices) {
 }
 
 void appendRecommendations(ReportAssembly& report) {
-    constexpr auto kDescriptive = SectionKind::kDescriptive;
-    appendSection(report, kDescriptive, "*DISCLAIM");
+    appendSection(report, SectionKind::Descriptive, "*DISCLAIM");
     report.text.append("  RECOMMENDATIONS:\n  ");
     switch (report.choices.samplingType) {
         case 1:
         case 2:
-            appendSection(report, kDescriptive, "*RAND");
+            appendSection(report, SectionKind::Descriptive, "*RAND");
             break;
         case kNonRandomSampling:
-            appendSection(report, kDescriptive, "*NONRAND");
+            appendSection(report, SectionKind::Descriptive, "*NONRAND");
             break;
         default:
             break;
     }
     if (report.choices.samplingType >= 1 && report.choices.samplingType <= kNonRandomSampling) {
-        appendSection(report, kDescriptive, "*WHAT_DES");
+        appendSection(report, SectionKind::Descriptive, "*WHAT_DES");
     }
     report.text.append("  I. RECOMMENDED DESCRIPTIVE STATISTICS:\n  ");
     for (const SectionRef& section : recommendedSections(report.choices)) {

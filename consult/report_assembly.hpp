@@ -11,7 +11,7 @@
 
 namespace consult {
 
-enum class SectionKind { kDescriptive, kInferential };
+enum class SectionKind { Descriptive, Inferential };
 
 struct SectionRef {
     SectionKind kind;

@@ -29,10 +29,10 @@ bool indexIsCurrent(const std::filesystem::path& text, const std::filesystem::pa
 }  // namespace
 
 RowKind keywordKind(std::string_view line) {
-    if (line.size() < 2 || line[line.size() - 2] != ',') return RowKind::kResident;
-    if (line.back() == 'A') return RowKind::kOnDemand;
-    if (line.back() == 'M') return RowKind::kSkipped;
-    return RowKind::kResident;
+    if (line.size() < 2 || line[line.size() - 2] != ',') return RowKind::Resident;
+    if (line.back() == 'A') return RowKind::OnDemand;
+    if (line.back() == 'M') return RowKind::Skipped;
+    return RowKind::Resident;
 }
 
 std::string_view rowKeyword(std::string_view text) {
@@ -64,9 +64,9 @@ void SectionStore::clearRows() {
 
 bool SectionStore::load(const std::filesystem::path& path, bool withIndex) {
     clearRows();
-    lastError_ = StoreError::kNone;
+    lastError_ = StoreError::None;
     file_ = std::fopen(path.c_str(), "rb");
-    if (file_ == nullptr) return fail(StoreError::kCannotOpen);
+    if (file_ == nullptr) return fail(StoreError::CannotOpen);
     std::error_code ec;
     fileSize_ = std::filesystem::file_size(path, ec);
     if (ec) fileSize_ = 0;
@@ -76,11 +76,11 @@ bool SectionStore::load(const std::filesystem::path& path, bool withIndex) {
     indexPath.replace_extension(".inx");
     if (indexIsCurrent(path, indexPath)) {
         switch (readIndexFile(indexPath, capacity_, width_, fileSize_, rows_)) {
-            case IndexRead::kSound:
+            case IndexRead::Sound:
                 return finishLoad(true);
-            case IndexRead::kCannotClose:
-                return fail(StoreError::kCannotClose);
-            case IndexRead::kStale:
+            case IndexRead::CannotClose:
+                return fail(StoreError::CannotClose);
+            case IndexRead::Stale:
                 // Read the text instead, which also replaces the index.
                 rows_.clear();
                 break;
@@ -96,7 +96,7 @@ bool SectionStore::loadText(bool writeIndex, const std::filesystem::path& indexP
     std::optional<std::size_t> open;  // keyword row of the on-demand or skipped section being read
     bool anyBody = false;
     while (reader.next(line)) {
-        if (rows_.size() >= capacity) return fail(StoreError::kFull);
+        if (rows_.size() >= capacity) return fail(StoreError::Full);
         if (!isKeywordLine(line)) {
             if (open) {
                 ++rows_[*open].lineCount;
@@ -113,16 +113,16 @@ bool SectionStore::loadText(bool writeIndex, const std::filesystem::path& indexP
             anyBody = true;
         }
     }
-    if (reader.failed()) return fail(StoreError::kCannotOpen);
+    if (reader.failed()) return fail(StoreError::CannotOpen);
 
     if (writeIndex) {
         if (const StoreError error = writeIndexFile(indexPath, rows_, fileSize_);
-            error != StoreError::kNone) {
+            error != StoreError::None) {
             return fail(error);
         }
         // The index keeps a keyword line whole; in the store a keyword ends at a second "*".
         for (StoreRow& row : rows_) {
-            if (row.kind == RowKind::kText) continue;
+            if (row.kind == RowKind::Text) continue;
             if (const auto second = row.text.find('*', 1); second != std::string::npos) {
                 row.text.resize(second);
             }
@@ -135,7 +135,7 @@ bool SectionStore::finishLoad(bool keepFileOpen) {
     if (!keepFileOpen) {
         const int closed = std::fclose(file_);
         file_ = nullptr;
-        if (closed != 0) return fail(StoreError::kCannotClose);
+        if (closed != 0) return fail(StoreError::CannotClose);
     }
     setCurrent({}, 0, static_cast<int>(rows_.size()));
     hasCurrent_ = false;
@@ -184,30 +184,30 @@ bool selectSection(SectionStore& store, std::string_view keyword) {
     };
     auto& rows = store.rows_;
     const auto match = std::find_if(rows.begin(), rows.end(), [keyword](const StoreRow& row) {
-        return row.kind != RowKind::kText && rowKeyword(row.text) == keyword;
+        return row.kind != RowKind::Text && rowKeyword(row.text) == keyword;
     });
-    if (match == rows.end() || match->kind == RowKind::kSkipped) {
-        return failSelection(StoreError::kNotFound);
+    if (match == rows.end() || match->kind == RowKind::Skipped) {
+        return failSelection(StoreError::NotFound);
     }
     int index = static_cast<int>(match - rows.begin());
 
-    if (match->kind == RowKind::kOnDemand && !match->bodyInMemory) {
+    if (match->kind == RowKind::OnDemand && !match->bodyInMemory) {
         int rowsAfterRelease = static_cast<int>(rows.size());
         if (store.onDemandInMemory_ >= 0) {
             rowsAfterRelease -= rows[static_cast<std::size_t>(store.onDemandInMemory_)].lineCount;
         }
         if (rowsAfterRelease + match->lineCount > store.capacity_) {
-            return failSelection(StoreError::kFull);
+            return failSelection(StoreError::Full);
         }
         std::vector<StoreRow> body;
         if (store.file_ == nullptr ||
             std::fseek(store.file_, static_cast<long>(match->offset), SEEK_SET) != 0) {
-            return failSelection(StoreError::kSectionRead);
+            return failSelection(StoreError::SectionRead);
         }
         LineReader reader(store.file_, store.width_, match->offset);
         std::string line;
         for (int i = 0; i < match->lineCount; ++i) {
-            if (!reader.next(line)) return failSelection(StoreError::kSectionRead);
+            if (!reader.next(line)) return failSelection(StoreError::SectionRead);
             body.push_back({line});
         }
         if (store.onDemandInMemory_ >= 0 && store.onDemandInMemory_ < index) {
@@ -228,10 +228,10 @@ bool selectSection(SectionStore& store, std::string_view keyword) {
 
     int end = index + 1;
     while (end < static_cast<int>(rows.size()) &&
-           rows[static_cast<std::size_t>(end)].kind == RowKind::kText) {
+           rows[static_cast<std::size_t>(end)].kind == RowKind::Text) {
         ++end;
     }
-    store.lastError_ = StoreError::kNone;
+    store.lastError_ = StoreError::None;
     store.setCurrent(keyword, index + 1, end - index - 1);
     return true;
 }

@@ -12,26 +12,26 @@
 namespace consult {
 
 enum class StoreError : int {
-    kNone = 0,
-    kNoMemory = 1,     // not enough memory for a row or buffer
-    kCannotOpen = 2,   // the text file, or the index file for writing, cannot be opened
-    kSectionRead = 3,  // seek or read of an on-demand section failed
-    kIndexWrite = 4,   // a write to the index file failed
-    kCannotClose = 5,  // a file cannot be closed
-    kFull = 9,         // more rows than the store's capacity
-    kNotFound = 10,    // keyword not in the store, or it names a skipped section
+    None = 0,
+    NoMemory = 1,     // not enough memory for a row or buffer
+    CannotOpen = 2,   // the text file, or the index file for writing, cannot be opened
+    SectionRead = 3,  // seek or read of an on-demand section failed
+    IndexWrite = 4,   // a write to the index file failed
+    CannotClose = 5,  // a file cannot be closed
+    Full = 9,         // more rows than the store's capacity
+    NotFound = 10,    // keyword not in the store, or it names a skipped section
 };
 
 enum class RowKind {
-    kText,
-    kResident,  // keyword line of a section held in memory
-    kOnDemand,  // keyword line ending in ",A": body read from the file when selected
-    kSkipped,   // keyword line ending in ",M": body never loaded
+    Text,
+    Resident,  // keyword line of a section held in memory
+    OnDemand,  // keyword line ending in ",A": body read from the file when selected
+    Skipped,   // keyword line ending in ",M": body never loaded
 };
 
 struct StoreRow {
     std::string text;
-    RowKind kind = RowKind::kText;
+    RowKind kind = RowKind::Text;
     // On-demand and skipped sections: where the body starts in the text file and how many lines
     // it has.
     std::uint32_t offset = 0;
@@ -76,7 +76,7 @@ class SectionStore {
     std::vector<StoreRow> rows_;
     std::FILE* file_ = nullptr;
     std::uintmax_t fileSize_ = 0;
-    StoreError lastError_ = StoreError::kNone;
+    StoreError lastError_ = StoreError::None;
     bool hasCurrent_ = false;
     std::string currentKeyword_;
     int currentFirst_ = 0;
@@ -110,7 +110,7 @@ void freeStore(SectionStore& store);
 
 // On-demand and skipped sections keep their bodies in the text file.
 inline bool hasBody(RowKind kind) {
-    return kind == RowKind::kOnDemand || kind == RowKind::kSkipped;
+    return kind == RowKind::OnDemand || kind == RowKind::Skipped;
 }
 // The kind of a keyword line, from its last two characters.
 RowKind keywordKind(std::string_view line);

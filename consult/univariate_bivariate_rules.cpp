@@ -6,9 +6,6 @@
 namespace consult {
 namespace {
 
-constexpr auto D = SectionKind::kDescriptive;
-constexpr auto I = SectionKind::kInferential;
-
 // Cells of the bivariate table: the descriptive section named after the pair, then one or two
 // inferential sections. An empty keyword marks an unused slot.
 struct BivariateCell {
@@ -45,18 +42,18 @@ constexpr std::array<std::array<BivariateCell, 4>, 5> kBivariate{{
 void addUnivariateRecommendations(const ConsultationChoices& choices, SectionList& sections) {
     switch (choices.independentLevel) {
         case 1:
-            sections.push_back({D, "*D-UNI-NOM"});
-            if (choices.caseCount < 100) sections.push_back({D, "*D-NOM-SMALL"});
-            sections.push_back({I, "*S-UNI-NOM"});
+            sections.push_back({kD, "*D-UNI-NOM"});
+            if (choices.caseCount < 100) sections.push_back({kD, "*D-NOM-SMALL"});
+            sections.push_back({kI, "*S-UNI-NOM"});
             break;
         case 2:
-            sections.insert(sections.end(), {{D, "*D-UNI-RANK"}, {I, "*S-UNI-RANK"}});
+            sections.insert(sections.end(), {{kD, "*D-UNI-RANK"}, {kI, "*S-UNI-RANK"}});
             break;
         case 3:
-            sections.insert(sections.end(), {{D, "*D-UNI-PART"}, {I, "*S-UNI-PART"}});
+            sections.insert(sections.end(), {{kD, "*D-UNI-PART"}, {kI, "*S-UNI-PART"}});
             break;
         case 4:
-            sections.insert(sections.end(), {{D, "*D-UNI-INT"}, {I, "*S-UNI-INT"}});
+            sections.insert(sections.end(), {{kD, "*D-UNI-INT"}, {kI, "*S-UNI-INT"}});
             break;
         default:
             break;
@@ -69,9 +66,9 @@ void addBivariateRecommendations(const ConsultationChoices& choices, SectionList
     if (dependent < 1 || dependent > 5 || independent < 1 || independent > 4) return;
     const BivariateCell& cell = kBivariate[static_cast<std::size_t>(dependent - 1)]
                                           [static_cast<std::size_t>(independent - 1)];
-    sections.push_back({D, cell.descriptive});
+    sections.push_back({kD, cell.descriptive});
     for (std::string_view keyword : cell.inferential) {
-        if (!keyword.empty()) sections.push_back({I, keyword});
+        if (!keyword.empty()) sections.push_back({kI, keyword});
     }
 }
 

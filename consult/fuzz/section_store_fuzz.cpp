@@ -44,7 +44,7 @@ std::string sealed(std::string_view index, const fs::path& indexPath, std::uintm
 void exercise(consult::SectionStore& store) {
     std::vector<std::string> keywords{"*", "", "*MISSING"};
     for (const consult::StoreRow& row : store.rows()) {
-        if (row.kind != consult::RowKind::kText)
+        if (row.kind != consult::RowKind::Text)
             keywords.emplace_back(consult::rowKeyword(row.text));
     }
     std::size_t total = 0;

@@ -34,7 +34,7 @@ inline std::vector<std::int16_t> subSampleCountSteps(std::int16_t variableCount)
 inline std::vector<ConsultationChoices> validChoiceCombinations() {
     std::vector<ConsultationChoices> all;
     ConsultationChoices c;
-    const auto passes = [&c](int box) { return checkChoices(c, box) == Contradiction::kNone; };
+    const auto passes = [&c](int box) { return checkChoices(c, box) == Contradiction::None; };
     for (c.samplingType = 1; c.samplingType <= 3; ++c.samplingType)
         for (c.independence = 1; c.independence <= 3; ++c.independence) {
             if (!passes(2)) continue;

@@ -18,7 +18,7 @@ using tests::validChoiceCombinations;
 std::vector<std::string> expectedOutline(const ConsultationChoices& choices) {
     std::vector<std::string> outline;
     for (const SectionRef& section : recommendedSections(choices)) {
-        if (section.kind == SectionKind::kInferential) {
+        if (section.kind == SectionKind::Inferential) {
             if (choices.samplingType == 3) continue;
             if (std::find(outline.begin(), outline.end(), "II") == outline.end()) {
                 outline.emplace_back("II");
@@ -50,7 +50,7 @@ TEST(ChoiceCombinations, EachReportHasExactlyTheNamedSections) {
 
     std::set<std::string, std::less<>> inText;
     for (const StoreRow& row : store.rows()) {
-        if (row.kind != RowKind::kText && row.kind != RowKind::kSkipped) {
+        if (row.kind != RowKind::Text && row.kind != RowKind::Skipped) {
             inText.emplace(rowKeyword(row.text));
         }
     }

@@ -100,7 +100,7 @@ TEST_F(IndexTest, LoadThroughTheIndexGivesTheSameSections) {
     }
     EXPECT_EQ(currentSection(fromIndex), Rows{"last"});
     EXPECT_FALSE(selectSection(fromIndex, "*OLD"));
-    EXPECT_EQ(fromIndex.lastError(), StoreError::kNotFound);
+    EXPECT_EQ(fromIndex.lastError(), StoreError::NotFound);
 }
 
 TEST_F(IndexTest, KeywordLinesWithASecondStarKeepTheirKindThroughTheIndex) {
@@ -111,11 +111,11 @@ TEST_F(IndexTest, KeywordLinesWithASecondStarKeepTheirKindThroughTheIndex) {
         RowKind kind;
         bool found;
     } cases[] = {
-        {"OnDemand", "*KEY* note,A", RowKind::kOnDemand, true},
-        {"OnDemandRightAfterStar", "*KEY*,A", RowKind::kOnDemand, true},
-        {"Skipped", "*KEY* old,M", RowKind::kSkipped, false},
-        {"Resident", "*KEY* note", RowKind::kResident, true},
-        {"ResidentOtherLetter", "*KEY* note,B", RowKind::kResident, true},
+        {"OnDemand", "*KEY* note,A", RowKind::OnDemand, true},
+        {"OnDemandRightAfterStar", "*KEY*,A", RowKind::OnDemand, true},
+        {"Skipped", "*KEY* old,M", RowKind::Skipped, false},
+        {"Resident", "*KEY* note", RowKind::Resident, true},
+        {"ResidentOtherLetter", "*KEY* note,B", RowKind::Resident, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -188,7 +188,7 @@ TEST_F(IndexTest, StaleOffsetsFailTheSelectionAndKeepTheStore) {
     const Rows before = rowTexts(store);
 
     EXPECT_FALSE(selectSection(store, "*TWO"));
-    EXPECT_EQ(store.lastError(), StoreError::kSectionRead);
+    EXPECT_EQ(store.lastError(), StoreError::SectionRead);
     EXPECT_EQ(sectionRowCount(store), 0);
     EXPECT_EQ(rowTexts(store), before);
     ASSERT_TRUE(selectSection(store, "*ONE"));
@@ -211,7 +211,7 @@ TEST_F(IndexTest, FullStoreWritesNoIndex) {
     writeFile(text_, text);
     SectionStore store(600, 80);
     EXPECT_FALSE(load(store));
-    EXPECT_EQ(store.lastError(), StoreError::kFull);
+    EXPECT_EQ(store.lastError(), StoreError::Full);
     EXPECT_FALSE(fs::exists(index_));
 
     writeFile(text_, text.substr(5));  // exactly 600 rows
@@ -224,7 +224,7 @@ TEST_F(IndexTest, IndexThatCannotBeCreatedFailsTheLoad) {
     fs::create_directory(index_);
     SectionStore store(600, 80);
     EXPECT_FALSE(load(store));
-    EXPECT_EQ(store.lastError(), StoreError::kCannotOpen);
+    EXPECT_EQ(store.lastError(), StoreError::CannotOpen);
     EXPECT_TRUE(store.rows().empty());
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator{}), 2);
 }
@@ -292,7 +292,7 @@ TEST_P(DamagedIndexTest, GivesTheFullReportAndIsRebuilt) {
     EXPECT_EQ(rowTexts(store), rowTexts(expected));
     int sections = 0;
     for (const StoreRow& row : expected.rows()) {
-        if (row.kind == RowKind::kText) continue;
+        if (row.kind == RowKind::Text) continue;
         const std::string keyword(rowKeyword(row.text));
         EXPECT_EQ(selectSection(store, keyword), selectSection(expected, keyword)) << keyword;
         EXPECT_EQ(currentSection(store), currentSection(expected)) << keyword;

@@ -10,7 +10,7 @@
 namespace consult {
 
 inline void PrintTo(SectionKind kind, std::ostream* os) {
-    *os << (kind == SectionKind::kDescriptive ? "D" : "I");
+    *os << (kind == SectionKind::Descriptive ? "D" : "I");
 }
 
 inline void PrintTo(const SectionRef& section, std::ostream* os) {

@@ -109,10 +109,10 @@ TEST_F(ReportAssemblyTest, EverySectionIsFollowedByOneEmptyRowAndMissingOnesGive
     ConsultationChoices choices{1, 3, 2, 2, 5, 4, 50, 1, 0};
     ReportText text;
     ReportAssembly report{choices, store_, text};
-    appendSection(report, SectionKind::kInferential, "*TTEST-BIV-R");
-    appendSection(report, SectionKind::kInferential, "*NOT-IN-THE-TEXT");
-    appendSection(report, SectionKind::kInferential, "*RETIRED");  // a skipped section
-    appendSection(report, SectionKind::kDescriptive, "*CHI-PHI");
+    appendSection(report, SectionKind::Inferential, "*TTEST-BIV-R");
+    appendSection(report, SectionKind::Inferential, "*NOT-IN-THE-TEXT");
+    appendSection(report, SectionKind::Inferential, "*RETIRED");  // a skipped section
+    appendSection(report, SectionKind::Descriptive, "*CHI-PHI");
     EXPECT_EQ(text.rows(), (Rows{"  II. RECOMMENDED INFERENTIAL STATISTICS:", "  ", "= TTEST-BIV-R",
                                  "", "", "", "= CHI-PHI", ""}));
     EXPECT_TRUE(report.inferentialHeadingShown);
@@ -120,7 +120,7 @@ TEST_F(ReportAssemblyTest, EverySectionIsFollowedByOneEmptyRowAndMissingOnesGive
     choices.samplingType = 3;
     ReportText nonRandom;
     ReportAssembly skipped{choices, store_, nonRandom};
-    appendSection(skipped, SectionKind::kInferential, "*CHI-PHI");
+    appendSection(skipped, SectionKind::Inferential, "*CHI-PHI");
     EXPECT_EQ(nonRandom.rowCount(), 0);
     EXPECT_FALSE(skipped.inferentialHeadingShown);
 }
@@ -130,8 +130,8 @@ TEST_F(ReportAssemblyTest, FullReportKeepsWhatFittedWithoutSplittingAnAppend) {
     ReportText text;
     for (int i = 0; i < kReportCapacity - 2; ++i) text.append("filler");
     ReportAssembly report{choices, store_, text};
-    appendSection(report, SectionKind::kDescriptive, "*D-UNI-INT");  // 2 rows: fills the report
-    appendSection(report, SectionKind::kInferential, "*S-UNI-INT");
+    appendSection(report, SectionKind::Descriptive, "*D-UNI-INT");  // 2 rows: fills the report
+    appendSection(report, SectionKind::Inferential, "*S-UNI-INT");
     EXPECT_EQ(text.rowCount(), kReportCapacity);
     EXPECT_EQ(text.rows()[kReportCapacity - 2], "= D-UNI-INT");
     EXPECT_EQ(text.rows().back(), "");

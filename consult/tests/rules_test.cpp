@@ -9,8 +9,8 @@
 namespace consult {
 namespace {
 
-constexpr auto D = SectionKind::kDescriptive;
-constexpr auto I = SectionKind::kInferential;
+constexpr auto D = SectionKind::Descriptive;
+constexpr auto I = SectionKind::Inferential;
 
 // Measurement levels as the choice boxes number them.
 constexpr int kNom = 1, kRank = 2, kPart = 3, kInt = 4, kDich = 5, kMixed = 6;

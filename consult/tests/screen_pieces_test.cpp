@@ -39,12 +39,12 @@ TEST_F(ScreenPiecesTest, LoadFailureWindowNamesTheCauseAndWaitsForAKey) {
         std::string row0;
         std::string row1;
     } cases[] = {
-        {StoreError::kCannotOpen,
+        {StoreError::CannotOpen,
          centred("CAN'T PROCESS RECOMMENDATIONS!  CAN'T FIND/READ 'MIRLANT.TXT' FILE"),
          centred("Read Installation Instructions: All MIRLANT files must be in same directory.")},
-        {StoreError::kFull, centred("NOT ENOUGH MEMORY TO PROCESS REPORT!"), centred("")},
-        {StoreError::kNoMemory, centred("NOT ENOUGH MEMORY TO PROCESS REPORT!"), centred("")},
-        {StoreError::kIndexWrite, centred(""), centred("")},
+        {StoreError::Full, centred("NOT ENOUGH MEMORY TO PROCESS REPORT!"), centred("")},
+        {StoreError::NoMemory, centred("NOT ENOUGH MEMORY TO PROCESS REPORT!"), centred("")},
+        {StoreError::IndexWrite, centred(""), centred("")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.error));
@@ -69,7 +69,7 @@ TEST_F(ScreenPiecesTest, LoadFailureWindowNamesTheCauseAndWaitsForAKey) {
 
 TEST_F(ScreenPiecesTest, ContradictionIsWrittenFromTheFirstColumnWithTheErrorBeep) {
     messageLine_.writeCentred("an earlier message that is longer than the contradiction text is");
-    showContradiction(screen_, messageLine_, Contradiction::kTooFewSubSamples);
+    showContradiction(screen_, messageLine_, Contradiction::TooFewSubSamples);
     expectOneErrorBeep();
     const std::string text =
         " Last 2 Entries Contradict: Too Few Sub-Samples/Categories.  Edit Box 7.";

@@ -100,7 +100,7 @@ TEST_F(SectionStoreTest, KeywordsMatchExactly) {
     ASSERT_TRUE(load("*RANDOMNESS\nlong\n*RAND\nshort\n*SOUND \nblank\n"));
     for (const char* keyword : {"*RANDOM", "*rand", "*SOUND", "RAND", "*RAND "}) {
         EXPECT_FALSE(selectSection(*store_, keyword)) << keyword;
-        EXPECT_EQ(store_->lastError(), StoreError::kNotFound);
+        EXPECT_EQ(store_->lastError(), StoreError::NotFound);
         // A failed selection leaves an empty section, never the whole store.
         EXPECT_EQ(sectionRowCount(*store_), 0);
     }
@@ -135,7 +135,7 @@ TEST_F(SectionStoreTest, SkippedSectionIsNeverFound) {
     ASSERT_TRUE(load("*OLD,M\nold\nold\n*NEW\nnew\n"));
     EXPECT_EQ(rowTexts(*store_), (Rows{"*OLD,M", "*NEW", "new"}));
     EXPECT_FALSE(selectSection(*store_, "*OLD"));
-    EXPECT_EQ(store_->lastError(), StoreError::kNotFound);
+    EXPECT_EQ(store_->lastError(), StoreError::NotFound);
     EXPECT_FALSE(selectSection(*store_, "*OLD,M"));
 }
 
@@ -145,12 +145,12 @@ TEST_F(SectionStoreTest, FullStoreFailsTheLoad) {
     EXPECT_TRUE(load(exact, 10));
 
     EXPECT_FALSE(load(exact + "one too many\n", 10));
-    EXPECT_EQ(store_->lastError(), StoreError::kFull);
+    EXPECT_EQ(store_->lastError(), StoreError::Full);
     EXPECT_TRUE(store_->rows().empty());
 
     // A line read while the store is full fails the load even when it would not be stored.
     EXPECT_FALSE(load(exact.substr(0, exact.size() - 4) + "*LATE,A\nbody\n", 10));
-    EXPECT_EQ(store_->lastError(), StoreError::kFull);
+    EXPECT_EQ(store_->lastError(), StoreError::Full);
 }
 
 TEST_F(SectionStoreTest, OnDemandBodyThatDoesNotFitLeavesTheStoreAsItWas) {
@@ -159,7 +159,7 @@ TEST_F(SectionStoreTest, OnDemandBodyThatDoesNotFitLeavesTheStoreAsItWas) {
     const Rows before = rowTexts(*store_);
 
     EXPECT_FALSE(selectSection(*store_, "*BIG"));
-    EXPECT_EQ(store_->lastError(), StoreError::kFull);
+    EXPECT_EQ(store_->lastError(), StoreError::Full);
     EXPECT_EQ(sectionRowCount(*store_), 0);
     EXPECT_EQ(rowTexts(*store_), before);
 
@@ -173,9 +173,9 @@ TEST_F(SectionStoreTest, OnDemandBodyThatDoesNotFitLeavesTheStoreAsItWas) {
 TEST_F(SectionStoreTest, MissingFileFailsToOpen) {
     SectionStore store(600, 80);
     EXPECT_FALSE(loadSectionText(store, dir_.path() / "absent.txt"));
-    EXPECT_EQ(store.lastError(), StoreError::kCannotOpen);
+    EXPECT_EQ(store.lastError(), StoreError::CannotOpen);
     EXPECT_FALSE(loadRecommendationText(store, dir_.path() / "absent.txt"));
-    EXPECT_EQ(store.lastError(), StoreError::kCannotOpen);
+    EXPECT_EQ(store.lastError(), StoreError::CannotOpen);
 }
 
 TEST_F(SectionStoreTest, WideStoreKeepsLongLines) {

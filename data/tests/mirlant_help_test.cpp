@@ -81,7 +81,7 @@ std::map<int, std::set<Contradiction>> reachableContradictions() {
                                     for (int box = 2; box <= 7; ++box) {
                                         const Contradiction contradiction =
                                             consult::checkChoices(c, box);
-                                        if (contradiction == Contradiction::kNone) continue;
+                                        if (contradiction == Contradiction::None) continue;
                                         found[box].insert(contradiction);
                                         break;
                                     }
@@ -111,7 +111,7 @@ TEST(MirlantHelpFormat, KeywordLinesAreExactlyTheKeywordsTheProgramAsksFor) {
     std::multiset<std::string> inFile;
     for (const std::string& line : helpLines()) {
         if (line.empty() || line.front() != '*') continue;
-        EXPECT_EQ(consult::keywordKind(line), consult::RowKind::kResident) << line;
+        EXPECT_EQ(consult::keywordKind(line), consult::RowKind::Resident) << line;
         inFile.insert(line);
     }
     std::set<std::string> asked{"*RUNIT",  "*TUTOR",     "*SOUND",

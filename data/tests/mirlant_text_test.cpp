@@ -106,8 +106,8 @@ TEST_F(ShippedText, LoadsWithinCapacityWithRoomForTheLargestOnDemandSection) {
     int largestOnDemand = 0;
     int onDemand = 0;
     for (const consult::StoreRow& row : store.rows()) {
-        EXPECT_NE(row.kind, consult::RowKind::kSkipped) << row.text;
-        if (row.kind == consult::RowKind::kOnDemand) {
+        EXPECT_NE(row.kind, consult::RowKind::Skipped) << row.text;
+        if (row.kind == consult::RowKind::OnDemand) {
             ++onDemand;
             largestOnDemand = std::max(largestOnDemand, std::abs(row.lineCount));
         }
