@@ -16,7 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::size_t kTabStop = 8;
 constexpr std::size_t kMaxOffsetDigits = 10;
 constexpr std::size_t kMaxCountDigits = 5;
 // Ctrl-Z, two numbers of up to 20 digits, the checksum, two commas and CR LF.

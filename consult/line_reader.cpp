@@ -4,11 +4,6 @@
 #include <algorithm>
 
 namespace consult {
-namespace {
-
-constexpr std::size_t kTabStop = 8;
-
-}  // namespace
 
 LineReader::LineReader(std::FILE* file, int width, std::uint32_t start)
     : file_(file), width_(static_cast<std::size_t>(width)), position_(start) {}

@@ -9,8 +9,10 @@ namespace consult {
 
 // Ends the data when it starts a line.
 inline constexpr int kCtrlZ = 0x1A;
+// Tab stops of the text files, read and written: every 8 columns.
+inline constexpr std::size_t kTabStop = 8;
 
-// Lines end at LF, CR, or a CR LF or LF CR pair. Tabs expand to the next multiple of 8 columns;
+// Lines end at LF, CR, or a CR LF or LF CR pair. Tabs expand to the next tab stop;
 // a line keeps at most `width` characters and the rest up to its end is dropped. The data ends
 // at the end of the file or at a Ctrl-Z at the start of a line; a Ctrl-Z inside a line ends
 // only that line.

@@ -1,10 +1,11 @@
 // The printed report's bytes.
 #include "printed_report.hpp"
 
+#include "consult/index_file.hpp"
+
 namespace mirlant {
 namespace {
 
-constexpr int kTabStop = 8;
 constexpr const char* kLineEnd = "\r\n";
 
 // The last two decimal digits, with a leading zero.
@@ -18,26 +19,6 @@ std::string starLine() {
 }
 
 }  // namespace
-
-std::string compressBlanks(std::string_view row) {
-    std::string out;
-    std::size_t i = 0;
-    int column = 0;
-    while (i < row.size()) {
-        const int stop = (column / kTabStop + 1) * kTabStop;
-        const auto run = static_cast<std::size_t>(stop - column);
-        if (row[i] == ' ' && run > 1 && i + run <= row.size() &&
-            row.substr(i, run).find_first_not_of(' ') == std::string_view::npos) {
-            out += '\t';
-            i += run;
-            column = stop;
-        } else {
-            out += row[i++];
-            ++column;
-        }
-    }
-    return out;
-}
 
 std::string printedDate(const platform::DateTime& when) {
     return twoDigits(when.month) + '/' + twoDigits(when.day) + '/' + twoDigits(when.year);
@@ -53,7 +34,7 @@ std::string_view reportOpening() {
 }
 
 std::string reportRow(std::string_view row) {
-    return compressBlanks(row) + kLineEnd;
+    return consult::compressBlanks(row) + kLineEnd;
 }
 
 std::string reportClosing(const platform::DateTime& when) {

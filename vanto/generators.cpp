@@ -40,30 +40,32 @@ bool isOne(RandomSource& source, double proportion) {
     return source.draw() * kUnitScale <= proportion;
 }
 
-void uniformIntegers(const GeneratorSettings& s, RandomSource& source, RunSink& sink) {
-    const int divisor = s.maximum < 32767 ? 32767 / s.maximum : 1;
-    source.seed(s.seed);
-    sink.begin(s.seed);
-    Moments moments;
-    for (int i = 0; i < s.quantity;) {
-        const int v = source.draw() / divisor;
-        if (v < s.minimum || v > s.maximum) continue;
-        moments.add(v);
-        sink.value(i++, v);
-    }
-    sink.end(moments.summary(s.quantity));
-}
-
-void uniformDecimals(const GeneratorSettings& s, RandomSource& source, RunSink& sink) {
+// Kinds 1 to 4: quantity values, each from next(), with their mean and standard deviation.
+template <typename Next>
+void momentsRun(const GeneratorSettings& s, RandomSource& source, RunSink& sink, Next next) {
     source.seed(s.seed);
     sink.begin(s.seed);
     Moments moments;
     for (int i = 0; i < s.quantity; ++i) {
-        const double x = source.draw() * kUnitScale;
-        moments.add(x);
-        sink.value(i, x);
+        const double v = next();
+        moments.add(v);
+        sink.value(i, v);
     }
     sink.end(moments.summary(s.quantity));
+}
+
+void uniformIntegers(const GeneratorSettings& s, RandomSource& source, RunSink& sink) {
+    const int divisor = s.maximum < 32767 ? 32767 / s.maximum : 1;
+    momentsRun(s, source, sink, [&] {
+        for (;;) {
+            const int v = source.draw() / divisor;
+            if (v >= s.minimum && v <= s.maximum) return v;
+        }
+    });
+}
+
+void uniformDecimals(const GeneratorSettings& s, RandomSource& source, RunSink& sink) {
+    momentsRun(s, source, sink, [&] { return source.draw() * kUnitScale; });
 }
 
 // Polar method: one deviate per accepted pair, the second one is thrown away.
@@ -80,16 +82,10 @@ double normalDeviate(RandomSource& source) {
 }
 
 void normal(const GeneratorSettings& s, bool chosen, RandomSource& source, RunSink& sink) {
-    source.seed(s.seed);
-    sink.begin(s.seed);
-    Moments moments;
-    for (int i = 0; i < s.quantity; ++i) {
+    momentsRun(s, source, sink, [&] {
         const double z = normalDeviate(source);
-        const double v = chosen ? z * s.standardDeviation + s.mean : z;
-        moments.add(v);
-        sink.value(i, v);
-    }
-    sink.end(moments.summary(s.quantity));
+        return chosen ? z * s.standardDeviation + s.mean : z;
+    });
 }
 
 void onesAndZeros(const GeneratorSettings& s, std::uint16_t seed, RandomSource& source,
@@ -122,47 +118,51 @@ void drawDistinct(WorkSet& slots, int n, int highest, RandomSource& source) {
     }
 }
 
-void treatments(const GeneratorSettings& s, RandomSource& source, RunSink& sink) {
+// Kinds 7 to 9: quantity sets, each made by makeSet in a fresh work set.
+template <typename MakeSet>
+void setRun(const GeneratorSettings& s, RandomSource& source, RunSink& sink, MakeSet makeSet) {
     source.seed(s.seed);
     sink.begin(s.seed);
-    const int n = s.treatments;
     for (int set = 0; set < s.quantity; ++set) {
         WorkSet slots{};
-        drawDistinct(slots, n, n, source);
-        sink.set(std::span(slots).first(static_cast<std::size_t>(n)));
+        sink.set(makeSet(slots));
     }
     sink.end({});
 }
 
+std::span<const std::int16_t> firstOf(const WorkSet& slots, int n) {
+    return std::span(slots).first(static_cast<std::size_t>(n));
+}
+
+void treatments(const GeneratorSettings& s, RandomSource& source, RunSink& sink) {
+    const int n = s.treatments;
+    setRun(s, source, sink, [&](WorkSet& slots) {
+        drawDistinct(slots, n, n, source);
+        return firstOf(slots, n);
+    });
+}
+
 void lottery(const GeneratorSettings& s, RandomSource& source, RunSink& sink) {
-    source.seed(s.seed);
-    sink.begin(s.seed);
     const int n = s.picks;
-    for (int set = 0; set < s.quantity; ++set) {
-        WorkSet slots;
+    setRun(s, source, sink, [&](WorkSet& slots) {
         slots.fill(-1);
         drawDistinct(slots, n, s.largest, source);
         std::sort(slots.begin(), slots.end());
         // The unused slots hold -1 and sort to the front.
-        sink.set(std::span(slots).last(static_cast<std::size_t>(n)));
-    }
-    sink.end({});
+        return std::span<const std::int16_t>(slots).last(static_cast<std::size_t>(n));
+    });
 }
 
 void digits(const GeneratorSettings& s, RandomSource& source, RunSink& sink) {
-    source.seed(s.seed);
-    sink.begin(s.seed);
     const int n = s.picks;
-    for (int set = 0; set < s.quantity; ++set) {
-        WorkSet slots{};
+    setRun(s, source, sink, [&](WorkSet& slots) {
         for (int j = 0; j < n;) {
             const int v = hundredDraw(source);
             if (v > 9) continue;
             slots[static_cast<std::size_t>(j++)] = static_cast<std::int16_t>(v);
         }
-        sink.set(std::span(slots).first(static_cast<std::size_t>(n)));
-    }
-    sink.end({});
+        return firstOf(slots, n);
+    });
 }
 
 }  // namespace

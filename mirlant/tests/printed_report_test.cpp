@@ -6,7 +6,7 @@
 namespace mirlant {
 namespace {
 
-TEST(PrintedReport, BlankRunsThatReachATabStopBecomeTabs) {
+TEST(PrintedReport, ARowGoesOutWithItsBlankRunsAsTabsAndCrLf) {
     const struct {
         std::string_view row;
         std::string_view printed;
@@ -21,7 +21,9 @@ TEST(PrintedReport, BlankRunsThatReachATabStopBecomeTabs) {
         {"", ""},
         {"no blanks", "no blanks"},
     };
-    for (const auto& c : cases) EXPECT_EQ(compressBlanks(c.row), c.printed) << '"' << c.row << '"';
+    for (const auto& c : cases) {
+        EXPECT_EQ(reportRow(c.row), std::string(c.printed) + "\r\n") << '"' << c.row << '"';
+    }
 }
 
 TEST(PrintedReport, DateAndTwelveHourTime) {
