@@ -1,3 +1,4 @@
+// The TRILL, silenced by the sound switch, and the ERROR BEEP, which never is.
 #include "sounds.hpp"
 
 #include "screen/tone.hpp"

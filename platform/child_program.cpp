@@ -1,3 +1,4 @@
+// A child program through fork, exec and wait; the parent ignores the interrupt keys meanwhile.
 #include "child_program.hpp"
 
 #include <sys/wait.h>

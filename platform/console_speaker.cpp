@@ -1,3 +1,4 @@
+// The speaker through the virtual console's sound ioctl.
 #include "console_speaker.hpp"
 
 #include <linux/kd.h>

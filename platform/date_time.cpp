@@ -1,3 +1,4 @@
+// Local date and time from the C library.
 #include "date_time.hpp"
 
 namespace platform {

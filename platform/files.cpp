@@ -1,3 +1,4 @@
+// Looking up a regular file by name in the current directory.
 #include "files.hpp"
 
 #include <sys/stat.h>

@@ -1,3 +1,4 @@
+// The fixed table of logical colours, colour and monochrome attribute side by side.
 #include "colour_table.hpp"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The MESSAGE LINE's writes: line breaks, tab stops and centred texts.
 #include "message_line.hpp"
 
 namespace screen {

@@ -1,3 +1,4 @@
+// Building the HELP WINDOW and the background window.
 #include "ready_made.hpp"
 
 namespace screen {

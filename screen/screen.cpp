@@ -1,3 +1,4 @@
+// The screen's model, key reads and the hand-over of frames to the back end.
 #include "screen.hpp"
 
 #include "colour_table.hpp"

@@ -1,3 +1,4 @@
+// Tones: the bell case, clamping, and the wait for whole clock ticks.
 #include "tone.hpp"
 
 #include <algorithm>

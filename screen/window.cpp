@@ -1,3 +1,4 @@
+// Opening, drawing, writing in and closing a window, with its shadow and exploding steps.
 #include "window.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The banner's picture and maker lines, and where they stand in the window.
 #include "banner.hpp"
 
 namespace vanto {

@@ -1,3 +1,4 @@
+// A run sent to the printer piece by piece, then the completion sound and prompt.
 #include "print_run.hpp"
 
 #include "printed_stream.hpp"

@@ -1,3 +1,4 @@
+// The printer-ready test before a run and the failure routine during one.
 #include "printer_status.hpp"
 
 #include "screen/dialog_boxes.hpp"

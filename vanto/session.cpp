@@ -1,3 +1,4 @@
+// Messages on vanto's two-row MESSAGE LINE.
 #include "session.hpp"
 
 namespace vanto {
