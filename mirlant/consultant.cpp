@@ -2,6 +2,7 @@
 #include "consultant.hpp"
 
 #include "colours.hpp"
+#include "help_window.hpp"
 #include "screen/box_chars.hpp"
 #include "screen/dialog_boxes.hpp"
 #include "screen/ready_made.hpp"
@@ -13,7 +14,6 @@ namespace {
 using namespace screen;
 
 constexpr int kFullStepLimit = 20;
-constexpr const char* kGeneralMenuHelp = "*MENU HELP";
 
 }  // namespace
 
@@ -36,7 +36,7 @@ Consultant::Consultant(Screen& scr, ConsultantServices services, ConsultantParts
                 MenuColours{kMainMenuItemColour, kMainMenuHotKeyColour, kMainMenuCurrentColour},
                 Movement::Sequential, false, [this](const MenuItem& item) {
                     if (parts_.showHelp)
-                        parts_.showHelp(item.helpKeyword, kGeneralMenuHelp, messageLine_);
+                        parts_.showHelp(item.helpKeyword, std::string(kMenuHelp), messageLine_);
                 }}) {
     background_->setOpening(OpenStyle::Exploding, StartShape::TopLeft, kFullStepLimit);
 }
