@@ -1,5 +1,6 @@
 // mirlant: the statistics consultant.
 #include "mirlant/consultant.hpp"
+#include "mirlant/consultation.hpp"
 #include "mirlant/help_window.hpp"
 #include "platform/child_program.hpp"
 #include "platform/files.hpp"
@@ -10,11 +11,22 @@ int main() {
         // One key table for all of the consultant's scroll windows.
         screen::ScrollKeyTable scrollKeys;
         mirlant::HelpWindow help(scr, scrollKeys);
+        const mirlant::HelpHook showHelp = [&help](const std::string& keyword,
+                                                   const std::string& fallback,
+                                                   screen::MessageLine& messageLine) {
+            help.showHelp(keyword, fallback, messageLine);
+        };
+        // Every print is appended to the print file in the current directory.
+        platform::PrintFile printer("mirlant.prn");
+        platform::SystemDateTime clock;
+        mirlant::Consultation consultation(scrollKeys, printer, clock, showHelp);
+
         mirlant::ConsultantParts parts;
         parts.openHelpFile = [&help] { return help.openHelpFile(); };
-        parts.showHelp = [&help](const std::string& keyword, const std::string& fallback,
-                                 screen::MessageLine& messageLine) {
-            help.showHelp(keyword, fallback, messageLine);
+        parts.showHelp = showHelp;
+        parts.runConsultingSession = [&consultation](mirlant::Sounds& sounds,
+                                                     screen::MessageLine& messageLine) {
+            consultation.runSession(sounds, messageLine);
         };
         mirlant::Consultant consultant(
             scr,

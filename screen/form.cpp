@@ -76,8 +76,10 @@ void Form::enterField(int index) {
     entries_[static_cast<std::size_t>(index)].fresh = true;
     drawField(previous);
     drawField(index);
+    const std::string& help = fields_[static_cast<std::size_t>(index)].help;
+    if (help.empty()) return;
     messageLine_.clear();
-    messageLine_.write(fields_[static_cast<std::size_t>(index)].help);
+    messageLine_.write(help);
 }
 
 void Form::placeCursor() {
@@ -210,7 +212,11 @@ bool Form::confirmed(std::string_view question) {
 }
 
 void Form::beginEditing() {
-    enterField(current_);
+    beginEditing(current_);
+}
+
+void Form::beginEditing(int field) {
+    enterField(field);
     placeCursor();
 }
 
@@ -238,11 +244,24 @@ KeyResult Form::handleKey(KeyCode key) {
         case kEnter:
         case kTab:
         case kF8:
-            accepted = moveTo((current_ + 1) % count);
+            if (options_.endPastLastField && current_ == count - 1) {
+                if (acceptField(current_)) return finish(key);
+                accepted = false;
+            } else {
+                accepted = moveTo((current_ + 1) % count);
+            }
             break;
         case kShiftTab:
         case kF7:
-            accepted = moveTo((current_ + count - 1) % count);
+            accepted = moveTo(options_.endPastLastField ? std::max(0, current_ - 1)
+                                                        : (current_ + count - 1) % count);
+            break;
+        case kF1:
+            if (!options_.showHelp) {
+                accepted = false;
+                break;
+            }
+            options_.showHelp(current_);
             break;
         case kCtrlHome:
             accepted = moveTo(0);

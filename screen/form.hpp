@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -27,7 +28,8 @@ struct FormField {
     std::string mask;
     FieldBinding binding;
     std::optional<FieldRange> range;  // none: the mask alone limits the value
-    std::string help;                 // shown on the MESSAGE LINE from its first row
+    // Shown on the MESSAGE LINE from its first row; a field without it leaves the line alone.
+    std::string help;
 };
 
 struct FormTone {
@@ -42,9 +44,15 @@ struct FormOptions {
     bool confirm = true;
     int fieldColour = kFieldColour;
     int currentFieldColour = kCurrentFieldColour;
+    // Moving on from the last field (ENTER, TAB, F8) ends editing with that key as the result,
+    // and moving back from the first field stays there; otherwise both moves wrap around.
+    bool endPastLastField = false;
+    // F1: help on the field with this index; without it F1 is refused.
+    std::function<void(int field)> showHelp;
 };
 
-// Editing is driven by runModal after beginEditing; it finishes with F10 or ESC as the result.
+// Editing is driven by runModal after beginEditing; it finishes with F10 or ESC as the result
+// (or a move past the last field, when the options say so).
 // A refused key sounds the form's refusal tone.
 class Form : public Widget {
   public:
@@ -54,8 +62,9 @@ class Form : public Widget {
 
     // Draw the prompts and the values the bound variables hold now.
     void show();
-    // Show the help of the current field and the cursor.
+    // Show the help of the current field, or of the given one, and the cursor.
     void beginEditing();
+    void beginEditing(int field);
     // Apply one key. F10 finishes once every field passes its test, ESC at once (after the
     // confirmation question when it is asked); the cursor is hidden then.
     KeyResult handleKey(KeyCode key) override;

@@ -217,6 +217,55 @@ TEST_F(FormTest, EscapeDropsTheUnacceptedEntry) {
     EXPECT_EQ(count_, 0);
 }
 
+// Set to end past its last field, a form is left forward by ENTER, TAB or F8 on the last field
+// and goes no further back than the first; F1 asks for help on the current field, and fields
+// without a help text leave the MESSAGE LINE as it is.
+TEST(FormEndingPastTheLastField, MovesHelpAndTheMessageLine) {
+    HeadlessBackend backend;
+    Screen screen{backend};
+    Window window{screen, 14, 0, 9, 80, 43, Border::Double};
+    MessageLine messageLine{screen};
+    window.open();
+    std::int16_t a = 1;
+    std::int16_t b = 2;
+    std::vector<int> helpFor;
+    FormOptions options;
+    options.confirm = false;
+    options.endPastLastField = true;
+    options.showHelp = [&](int field) { helpFor.push_back(field); };
+    Form form(window, messageLine, options);
+    form.addField({0, 0, "A: ", "U", &a, FieldRange{1, 5}, ""});
+    form.addField({1, 0, "B: ", "U", &b, FieldRange{1, 5}, ""});
+    form.show();
+    messageLine.write("the caller's text");
+    const auto edit = [&](std::initializer_list<KeyCode> keys) {
+        backend.pushKeys(keys);
+        form.beginEditing(0);
+        return runModal(screen, form);
+    };
+    EXPECT_EQ(edit({kEnter, kEnter}), kEnter);
+    EXPECT_EQ(edit({kShiftTab, kF7, kF1, kTab, kF1, kTab}), kTab);
+    EXPECT_EQ(helpFor, (std::vector<int>{0, 1}));
+    EXPECT_EQ(edit({kF8, '9', kEnter, kBackspace, '4', kF8}), kF8);  // 9 is refused, 4 taken
+    EXPECT_EQ(b, 4);
+    EXPECT_EQ(edit({kEsc}), kEsc);
+    EXPECT_EQ(form.currentField(), 0);
+    EXPECT_EQ(backend.countTones(800, 10), 1);
+    EXPECT_NE(rowText(screen.cells(), 24).find("Field value is too large or small"),
+              std::string::npos);
+
+    options.showHelp = nullptr;
+    Form noHelp(window, messageLine, options);
+    noHelp.addField({0, 0, "A: ", "U", &a, FieldRange{1, 5}, ""});
+    messageLine.clear();
+    messageLine.write("the caller's text");
+    backend.pushKeys({kF1, kEsc});
+    noHelp.beginEditing();
+    EXPECT_EQ(runModal(screen, noHelp), kEsc);
+    EXPECT_EQ(backend.countTones(800, 10), 2);
+    EXPECT_EQ(rowText(screen.cells(), 24).substr(1, 17), "the caller's text");
+}
+
 TEST(FormConfirm, QuestionsWhenSwitchedOn) {
     HeadlessBackend backend;
     Screen screen{backend};

@@ -1,0 +1,141 @@
+// Where the choice boxes stand, what each shows, and their forms bound to the answers.
+#include "choice_boxes.hpp"
+
+#include <string>
+
+#include "consult/colours.hpp"
+#include "screen/box_chars.hpp"
+
+namespace consult {
+namespace {
+
+using namespace screen;
+
+constexpr int kTitleColumn = 2;  // the title starts two cells right of the top-left corner
+constexpr int kOptionColumn = 2;
+constexpr int kContinuationColumn = 6;
+
+struct FieldPlace {
+    int row = 0;
+    int col = 0;
+};
+
+struct BoxLayout {
+    int top = 0;
+    int left = 0;
+    int rows = 0;
+    int cols = 0;
+    std::array<int, 6> optionRows{};  // the rows of options 1, 2, ...; a continuation line follows
+    std::array<FieldPlace, 3> fields{};
+};
+
+// Box 7's fields 2 and 3 have three explanatory lines above them, and a divider above those.
+constexpr int kExplanationLead = 4;
+constexpr int kDividerLead = 5;
+
+constexpr std::array<BoxLayout, kChoiceBoxCount> kLayouts{{
+    {0, 0, 10, 54, {1, 3, 5}, {{{7, 10}}}},
+    {1, 2, 10, 54, {1, 3, 5}, {{{7, 10}}}},
+    {2, 4, 12, 54, {1, 3, 5, 6}, {{{9, 10}}}},
+    {3, 6, 12, 54, {1, 3, 5, 6, 7}, {{{9, 10}}}},
+    {4, 8, 14, 54, {1, 3, 4, 6, 7, 9}, {{{11, 10}}}},
+    {5, 10, 14, 54, {1, 3, 4, 6, 8, 9}, {{{11, 10}}}},
+    {6, 12, 16, 62, {}, {{{1, 6}, {7, 5}, {13, 5}}}},
+}};
+
+const BoxLayout& layoutOf(int box) {
+    return kLayouts[static_cast<std::size_t>(box - 1)];
+}
+
+int colourOf(int box) {
+    return kChoiceBoxColours[static_cast<std::size_t>(box - 1) % kChoiceBoxColours.size()];
+}
+
+const ChoiceBoxSpec& specOf(int box) {
+    return choiceBoxes()[static_cast<std::size_t>(box - 1)];
+}
+
+// The box's own texts: option lines, explanations and dividers (the form draws the prompts).
+void drawTexts(Window& window, int box) {
+    const BoxLayout& layout = layoutOf(box);
+    const ChoiceBoxSpec& spec = specOf(box);
+    for (std::size_t i = 0; i < spec.options.size(); ++i) {
+        const int row = layout.optionRows[i];
+        window.write(row, kOptionColumn, spec.options[i].line);
+        if (!spec.options[i].continuation.empty()) {
+            window.write(row + 1, kContinuationColumn, spec.options[i].continuation);
+        }
+    }
+    for (std::size_t f = 0; f < spec.fields.size(); ++f) {
+        const auto& explanation = spec.fields[f].explanation;
+        if (explanation.empty()) continue;
+        const int fieldRow = layout.fields[f].row;
+        window.separator(Orientation::Horizontal, LineStyle::Double, fieldRow - kDividerLead, 0,
+                         window.textCols(), colourOf(box));
+        for (std::size_t line = 0; line < explanation.size(); ++line) {
+            window.write(fieldRow - kExplanationLead + static_cast<int>(line), kCentre,
+                         explanation[line]);
+        }
+    }
+}
+
+}  // namespace
+
+ChoiceBox::ChoiceBox(Screen& screen, int box, MessageLine& messageLine, FormOptions options)
+    : window(screen, layoutOf(box).top, layoutOf(box).left, layoutOf(box).rows, layoutOf(box).cols,
+             colourOf(box), Border::Double),
+      form(window, messageLine, std::move(options)) {}
+
+ChoiceBoxes::ChoiceBoxes(Screen& screen, MessageLine& messageLine, ConsultationChoices& choices,
+                         FieldHelp help) {
+    for (int box = 1; box <= kChoiceBoxCount; ++box) {
+        const BoxLayout& layout = layoutOf(box);
+        const ChoiceBoxSpec& spec = specOf(box);
+        FormOptions options;
+        options.refusalTone = kFieldErrorTone;
+        options.confirm = false;
+        options.fieldColour = colourOf(box);
+        options.currentFieldColour = colourOf(box);
+        options.endPastLastField = true;
+        options.showHelp = [help, spec](int field) {
+            if (help) help(spec.fields[static_cast<std::size_t>(field)].helpKeyword);
+        };
+        auto& made = boxes_[static_cast<std::size_t>(box - 1)];
+        made = std::make_unique<ChoiceBox>(screen, box, messageLine, std::move(options));
+        made->window.setTitle(std::string(spec.title), kTitleColumn);
+        made->window.setOpening(OpenStyle::Plain);
+        made->window.setShadow({true, kDarkShade, kBoxShadowColour});
+        for (std::size_t f = 0; f < spec.fields.size(); ++f) {
+            const EntryFieldSpec& field = spec.fields[f];
+            made->form.addField(
+                {layout.fields[f].row, layout.fields[f].col, std::string(field.prompt),
+                 std::string(field.entryTemplate), &(choices.*field.field),
+                 FieldRange{static_cast<double>(field.minimum), static_cast<double>(field.maximum)},
+                 ""});
+        }
+    }
+}
+
+void ChoiceBoxes::show(int number) {
+    ChoiceBox& b = box(number);
+    b.window.open();
+    drawTexts(b.window, number);
+    b.form.show();
+}
+
+KeyCode ChoiceBoxes::read(int number) {
+    ChoiceBox& b = box(number);
+    b.form.beginEditing(0);
+    return static_cast<KeyCode>(runModal(b.window.screen(), b.form));
+}
+
+void ChoiceBoxes::hide(int number) {
+    box(number).window.close();
+}
+
+std::unique_ptr<ChoiceBoxes> buildChoiceBoxes(Screen& screen, MessageLine& messageLine,
+                                              ConsultationChoices& choices, FieldHelp help) {
+    return std::make_unique<ChoiceBoxes>(screen, messageLine, choices, std::move(help));
+}
+
+}  // namespace consult

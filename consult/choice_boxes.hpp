@@ -1,0 +1,58 @@
+// The seven choice boxes on the screen: framed forms whose entry fields write into the answers,
+// built once per run and shown one over the other during a Consulting Session.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string_view>
+
+#include "consult/choice_catalogue.hpp"
+#include "consult/consultation_choices.hpp"
+#include "screen/form.hpp"
+#include "screen/message_line.hpp"
+#include "screen/window.hpp"
+
+namespace consult {
+
+// The refusal tone of an entry the fields do not take.
+inline constexpr screen::FormTone kFieldErrorTone{100, 30};
+
+// F1 in an entry field: help at the field's keyword.
+using FieldHelp = std::function<void(std::string_view keyword)>;
+
+struct ChoiceBox {
+    ChoiceBox(screen::Screen& screen, int box, screen::MessageLine& messageLine,
+              screen::FormOptions options);
+
+    screen::Window window;
+    screen::Form form;
+};
+
+class ChoiceBoxes {
+  public:
+    ChoiceBoxes(screen::Screen& screen, screen::MessageLine& messageLine,
+                ConsultationChoices& choices, FieldHelp help);
+
+    // Open box k (1 to 7) over whatever is on the screen and draw its texts and the values the
+    // answers hold now.
+    void show(int box);
+    // Edit box k from its first field until the form ends; the key that ended it (ENTER, ESC
+    // or another of the form's ending keys).
+    screen::KeyCode read(int box);
+    // Take box k off the screen: what it covered comes back.
+    void hide(int box);
+
+    ChoiceBox& box(int box) { return *boxes_[static_cast<std::size_t>(box - 1)]; }
+
+  private:
+    std::array<std::unique_ptr<ChoiceBox>, kChoiceBoxCount> boxes_;
+};
+
+// The boxes with their texts and fields, not yet shown. The answers and the MESSAGE LINE must
+// outlive them.
+std::unique_ptr<ChoiceBoxes> buildChoiceBoxes(screen::Screen& screen,
+                                              screen::MessageLine& messageLine,
+                                              ConsultationChoices& choices, FieldHelp help);
+
+}  // namespace consult

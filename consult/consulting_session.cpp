@@ -1,0 +1,71 @@
+// The session's road through the boxes: forward with ENTER once the checks pass, back one box
+// with ESC, and from the SUMMARY BOX to the report.
+#include "consulting_session.hpp"
+
+#include "consult/choice_check.hpp"
+#include "consult/colours.hpp"
+#include "consult/show_contradiction.hpp"
+#include "consult/summary_box.hpp"
+
+namespace consult {
+namespace {
+
+using namespace screen;
+
+void writeBoxPrompt(MessageLine& messageLine) {
+    messageLine.writeCentred(kBoxPrompt);
+}
+
+// Whether the answers so far allow leaving box k forward; a contradiction is shown.
+bool passesCheck(int box, const SessionServices& services) {
+    const Contradiction found = checkChoices(services.choices, box);
+    if (found == Contradiction::None) return true;
+    showContradiction(services.screen, services.messageLine, found);
+    return false;
+}
+
+}  // namespace
+
+void runConsultingSession(ChoiceBoxes& boxes, const SessionServices& services) {
+    MessageLine& messageLine = services.messageLine;
+    int box = 1;
+    bool showing = true;  // the box is to be shown anew, with a TRILL
+    for (;;) {
+        if (showing) {
+            services.trill();
+            boxes.show(box);
+            writeBoxPrompt(messageLine);
+            showing = false;
+        }
+        const KeyCode key = boxes.read(box);
+        if (key == kEsc) {
+            boxes.hide(box);
+            if (box == 1) return;
+            writeBoxPrompt(messageLine);
+            --box;
+            continue;
+        }
+        if (key != kEnter) continue;
+        if (box < kChoiceBoxCount) {
+            writeBoxPrompt(messageLine);
+            if (!passesCheck(box, services)) continue;
+            ++box;
+            showing = true;
+            continue;
+        }
+        if (!passesCheck(box, services)) continue;
+        services.screen.hideCursor();
+        if (showSummaryBox(services.screen, messageLine, services.choices, services.report) ==
+            SummaryAnswer::NotConfirmed) {
+            writeBoxPrompt(messageLine);
+            continue;
+        }
+        for (int shown = kChoiceBoxCount; shown >= 1; --shown) boxes.hide(shown);
+        messageLine.writeCentred(kThinking, kThinkingColour);
+        services.screen.flush();  // the user sees it while the report is put together
+        services.assembleReport();
+        return;
+    }
+}
+
+}  // namespace consult

@@ -1,0 +1,52 @@
+// The SUMMARY BOX's window, its rows and the keys that confirm or return.
+#include "summary_box.hpp"
+
+#include "consult/colours.hpp"
+#include "consult/report_assembly.hpp"
+#include "consult/summary_block.hpp"
+#include "screen/widget.hpp"
+#include "screen/window.hpp"
+
+namespace consult {
+namespace {
+
+using namespace screen;
+
+constexpr int kStepLimit = 7;
+
+constexpr std::string_view kSummaryPrompt =
+    "Press [ENTER] to Confirm Your Choices, [ESC] to Return & Make Changes.";
+
+// ENTER and ESC end the wait; every other key is refused.
+class SummaryKeys final : public Widget {
+  public:
+    KeyResult handleKey(KeyCode key) override {
+        if (key == kEnter || key == kEsc) return KeyResult::finished(key);
+        return KeyResult::refused();
+    }
+};
+
+}  // namespace
+
+SummaryAnswer showSummaryBox(Screen& screen, MessageLine& messageLine,
+                             const ConsultationChoices& choices, ReportText& report) {
+    Window box(screen, 7, 4, 15, 72, kSummaryBoxColour, Border::Double);
+    box.setShadow({true, 0, kBoxShadowColour});
+    box.setOpening(OpenStyle::Plain);
+    box.open();
+    const auto rows = summaryBlock(choices);
+    for (std::size_t r = 0; r < rows.size(); ++r) box.write(static_cast<int>(r), 0, rows[r]);
+    messageLine.writeCentred(kSummaryPrompt);
+
+    SummaryKeys keys;
+    const bool confirmed = runModal(screen, keys) == kEnter;
+    if (confirmed) appendSummaryBlock(report, choices);
+    // Drawn at once, it shrinks towards its middle column when it goes.
+    box.setOpening(OpenStyle::Exploding, StartShape::MiddleColumn, kStepLimit);
+    box.close();
+    if (!confirmed) return SummaryAnswer::NotConfirmed;
+    messageLine.clear();
+    return SummaryAnswer::Confirmed;
+}
+
+}  // namespace consult

@@ -1,0 +1,396 @@
+// Consulting Sessions run from the main menu on the in-memory terminal: the choice boxes, the
+// checks between them, the SUMMARY BOX, and the report with its print.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "consult/choice_catalogue.hpp"
+#include "consult/consulting_session.hpp"
+#include "consult/report_assembly.hpp"
+#include "mirlant/consultant.hpp"
+#include "mirlant/consultation.hpp"
+#include "mirlant/help_window.hpp"
+#include "mirlant/printed_report.hpp"
+#include "scenario/scenario.hpp"
+#include "screen/box_chars.hpp"
+
+namespace mirlant {
+namespace {
+
+using namespace screen;
+using Keys = std::vector<KeyCode>;
+
+// A sample study: men's and women's salaries compared in a random sample of 100 graduates.
+const Keys kSampleAnswers{'1', kEnter, '1', kEnter, '3', kEnter, '2', kEnter, '4', kEnter,
+                          '1', kEnter, '1', '0',    '0', kEnter, '1', kEnter, '2', kEnter};
+const consult::ConsultationChoices kSampleChoices{1, 1, 3, 2, 4, 1, 100, 1, 2};
+
+const std::string kBoxPrompt(consult::kBoxPrompt);
+const std::string kSummaryPrompt(
+    "Press [ENTER] to Confirm Your Choices, [ESC] to Return & Make Changes.");
+const std::string kRefused("Field value is too large or small");
+
+Keys join(std::initializer_list<Keys> parts) {
+    Keys all;
+    for (const Keys& p : parts) all.insert(all.end(), p.begin(), p.end());
+    return all;
+}
+
+// RUN from the main menu, then the sample study's answers to the first `boxes` boxes.
+Keys sampleUpTo(int boxes) {
+    const int keys = boxes <= 6 ? 2 * boxes : 20;
+    Keys all{'1'};
+    all.insert(all.end(), kSampleAnswers.begin(), kSampleAnswers.begin() + keys);
+    return all;
+}
+
+// The consultant with its real session, help and printing, in a folder with the shipped data
+// files, on a clock that stands at 00:05 on 5 March 1991.
+struct SessionRun {
+    scenario::Scenario s;
+    platform::FixedDateTime clock{{1991, 3, 5, 0, 5, 0}};
+    platform::PrintFile printer{"mirlant.prn"};
+    ScrollKeyTable scrollKeys;
+    HelpWindow help{s.screen, scrollKeys};
+    std::vector<std::string> helpAsked;
+    Consultation consultation{
+        scrollKeys, printer, clock,
+        [this](const std::string& keyword, const std::string& fallback, MessageLine& messageLine) {
+            helpAsked.push_back(keyword + "|" + fallback);
+            help.showHelp(keyword, fallback, messageLine);
+        }};
+
+    SessionRun() {
+        for (const char* file : {"mirlant.txt", "mirlant.hlp"}) {
+            std::filesystem::copy_file(std::filesystem::path(MIRLANT_DATA_DIR) / file,
+                                       s.directory.path() / file);
+        }
+    }
+
+    // Types the keys from the main menu on; the exit code, or none when the keys ran out.
+    std::optional<int> run(const Keys& keys) {
+        for (KeyCode k : keys) s.backend.pushKeys({k});
+        return s.run([&](Screen& scr) {
+            ConsultantParts parts;
+            parts.openHelpFile = [&] { return help.openHelpFile(); };
+            parts.runConsultingSession = [&](Sounds& sounds, MessageLine& messageLine) {
+                consultation.runSession(sounds, messageLine);
+            };
+            Consultant c(scr, {[](const std::string&) { return false; }, [](const std::string&) {}},
+                         std::move(parts));
+            return c.run();
+        });
+    }
+
+    int trills() const { return s.backend.countTones(300, 7); }
+    int beeps() const { return s.backend.countTones(100, 10); }
+    int fieldErrorTones() const { return s.backend.countTones(100, 30); }
+    // The MESSAGE LINE's text area.
+    std::string message() const { return s.row(24).substr(1, 78); }
+    bool everShown(int row, std::string_view text, int attr = -1) const {
+        for (const CellBuffer& frame : s.backend.frames()) {
+            const std::size_t at = rowText(frame, row).find(text);
+            if (at != std::string::npos &&
+                (attr < 0 || frame.at(row, static_cast<int>(at)).attr == attr))
+                return true;
+        }
+        return false;
+    }
+    // Whether the title of box k stands in the top border.
+    bool boxShown(int box) const {
+        const std::string_view title = consult::choiceBoxes()[box - 1].title;
+        return s.row(box - 1).find(title) != std::string::npos;
+    }
+};
+
+std::string centredIn78(std::string_view text) {
+    const std::size_t left = (78 - text.size()) / 2;
+    return std::string(left, ' ') + std::string(text) + std::string(78 - left - text.size(), ' ');
+}
+
+// The report the engine builds for a record from the shipped text in the current folder.
+consult::ReportText engineReport(const consult::ConsultationChoices& choices) {
+    consult::ReportText text;
+    consult::appendReportHeader(text);
+    consult::appendSummaryBlock(text, choices);
+    consult::SectionStore store(consult::kRecommendationCapacity, consult::kRecommendationWidth);
+    EXPECT_TRUE(consult::loadRecommendationText(store, std::string(consult::kRecommendationFile)));
+    consult::ReportAssembly assembly{choices, store, text};
+    consult::appendRecommendations(assembly);
+    return text;
+}
+
+TEST(Session, EachBoxShowsItsTitleOptionsAndPromptInItsColour) {
+    const struct {
+        int box;
+        int top;
+        int left;
+        std::vector<int> optionRows;
+        int promptRow;
+        std::uint8_t attr;
+    } cases[] = {
+        {1, 0, 0, {1, 3, 5}, 7, 0x1B},           {2, 1, 2, {1, 3, 5}, 7, 0x4F},
+        {3, 2, 4, {1, 3, 5, 6}, 9, 0x6E},        {4, 3, 6, {1, 3, 5, 6, 7}, 9, 0x1B},
+        {5, 4, 8, {1, 3, 4, 6, 7, 9}, 11, 0x4F}, {6, 5, 10, {1, 3, 4, 6, 8, 9}, 11, 0x6E},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        SessionRun r;
+        r.run(sampleUpTo(c.box - 1));
+        const consult::ChoiceBoxSpec& spec = consult::choiceBoxes()[c.box - 1];
+        const int row0 = c.top + 1, col0 = c.left + 1;  // the text area's origin
+        EXPECT_EQ(r.s.row(c.top).substr(c.left, 2 + spec.title.size()),
+                  "\xC9\xCD" + std::string(spec.title));
+        for (std::size_t i = 0; i < spec.options.size(); ++i) {
+            const std::string_view line = spec.options[i].line;
+            EXPECT_EQ(r.s.row(row0 + c.optionRows[i]).substr(col0 + 2, line.size()), line);
+        }
+        EXPECT_EQ(r.s.row(row0 + c.promptRow).substr(col0 + 10, 31),
+                  "Enter Your Choice Here -----> 0");
+        EXPECT_EQ(r.s.attr(row0 + c.promptRow, col0 + 40), c.attr);
+        EXPECT_EQ(r.s.attr(row0, col0), c.attr);
+        EXPECT_EQ(r.s.backend.lastCursor(), (CursorState{row0 + c.promptRow, col0 + 40, true}));
+        EXPECT_EQ(r.message(), centredIn78(kBoxPrompt));
+        EXPECT_EQ(r.trills(), c.box);
+    }
+    SessionRun box3;
+    box3.run(sampleUpTo(2));
+    EXPECT_EQ(box3.s.row(10).substr(11, 39), "while Adjusting for 'Control' Variables");
+}
+
+TEST(Session, BoxSevenOverTheOthersWithDividersExplanationsAndShadow) {
+    SessionRun r;
+    r.run(sampleUpTo(6));
+    for (int box = 1; box <= 7; ++box) EXPECT_TRUE(r.boxShown(box)) << box;
+    EXPECT_EQ(r.s.row(8).substr(19, 48), "Enter Approx. Sample Size [N of Cases] --->    0");
+    EXPECT_EQ(r.s.row(9).substr(12, 62), "\xCC" + std::string(60, '\xCD') + "\xB9");
+    EXPECT_EQ(r.s.row(10).substr(16, 54), "No. of Comparison Variables for Sub-Sample Differences");
+    EXPECT_EQ(r.s.row(11).substr(14, 57),
+              "OR: No. of Independent Variables for Other Analysis Types");
+    EXPECT_EQ(r.s.row(12).substr(27, 31), "* Press [F1] for Instructions *");
+    EXPECT_EQ(r.s.row(14).substr(18, 50), "Enter No. of Comparison/Independent Vars. ---->  0");
+    EXPECT_EQ(r.s.row(15).substr(12, 62), "\xCC" + std::string(60, '\xCD') + "\xB9");
+    EXPECT_EQ(r.s.row(16).substr(26, 33), "No. of Sub-Samples to be Compared");
+    EXPECT_EQ(r.s.row(17).substr(22, 42), "OR: No. of Independent-Variable Categories");
+    EXPECT_EQ(r.s.row(18).substr(27, 31), "* Press [F1] for Instructions *");
+    EXPECT_EQ(r.s.row(20).substr(18, 50), "Enter No. of Sub-Samples/Categories ---------->  0");
+    EXPECT_EQ(r.s.attr(20, 66), 0x1B);
+    // The shadow: the dark shade in colour 9 along the bottom and down the right side.
+    EXPECT_EQ(r.s.row(22).substr(14, 62), std::string(62, static_cast<char>(kDarkShade)));
+    EXPECT_EQ(r.s.attr(22, 14), 0x30);
+    EXPECT_EQ(r.s.attr(22, 75), 0x30);
+    EXPECT_EQ(r.s.attr(22, 13), 0x13);  // the background's own shade
+    EXPECT_EQ(r.s.attr(7, 74), 0x30);
+    EXPECT_EQ(r.s.attr(21, 75), 0x30);
+    EXPECT_EQ(r.s.attr(6, 74), 0x13);
+    EXPECT_EQ(r.s.backend.lastCursor(), (CursorState{8, 63, true}));
+}
+
+TEST(Session, FieldHelpAtTheFieldsKeywordWithTheDataHelpBehind) {
+    const struct {
+        Keys keys;
+        std::string asked;
+        std::string shown;
+        CursorState cursor;
+    } cases[] = {
+        {join({sampleUpTo(2), {'3', kF1}}),
+         "*QUESTION|*DATA HELP",
+         "BOX 3: WHAT DO YOU WANT TO KNOW?",
+         {12, 46, true}},
+        {join({sampleUpTo(6), {'1', '0', '0', kEnter, '1', kEnter, kF1}}),
+         "*SUBSAMPLE|*DATA HELP",
+         "BOX 7: NUMBER OF SUB-SAMPLES OR CATEGORIES, 0 TO 99",
+         {20, 66, true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.asked);
+        SessionRun r;
+        r.run(c.keys);
+        EXPECT_EQ(r.helpAsked, std::vector<std::string>{c.asked});
+        EXPECT_EQ(r.s.ch(18, 0), 0xDA);
+        EXPECT_NE(r.s.text().find(c.shown), std::string::npos);
+
+        // ESC leaves help: the box, the prompt and the cursor in the field are back.
+        SessionRun back;
+        back.run(join({c.keys, {kEsc}}));
+        EXPECT_EQ(back.message(), centredIn78(kBoxPrompt));
+        EXPECT_EQ(back.s.backend.lastCursor(), c.cursor);
+        EXPECT_NE(back.s.ch(18, 0), 0xDA);
+    }
+}
+
+TEST(Session, EscapeInBoxOneReturnsToTheMenuAndTheAnswersStay) {
+    SessionRun r;
+    r.run({'1', '2', kEnter, kEsc, kEsc, '1'});
+    // The second session opens box 1 with the answer of the first.
+    EXPECT_EQ(r.s.row(8).substr(11, 31), "Enter Your Choice Here -----> 2");
+    EXPECT_FALSE(r.boxShown(2));
+    EXPECT_TRUE(r.everShown(24, menuHint()));
+    EXPECT_EQ(r.consultation.choices().samplingType, 2);
+    EXPECT_EQ(r.trills(), 3);  // box 1, box 2, box 1 again: none going back
+    EXPECT_EQ(r.s.directory.read("mirlant.prn"), "");
+}
+
+TEST(Session, EscapeInBoxFourShowsBoxThreeAsItWasAndEnterChecksItAgain) {
+    SessionRun typed;  // box 3 with its answer typed, before ENTER
+    typed.run(join({sampleUpTo(2), {'3'}}));
+    SessionRun back;
+    back.run(join({sampleUpTo(3), {kEsc}}));
+    EXPECT_FALSE(back.boxShown(4));
+    EXPECT_EQ(back.s.cells(), typed.s.cells());
+    EXPECT_EQ(back.trills(), 4);
+
+    SessionRun forward;
+    forward.run(join({sampleUpTo(3), {kEsc, kEnter}}));
+    SessionRun first;
+    first.run(sampleUpTo(3));
+    EXPECT_EQ(forward.s.cells(), first.s.cells());
+    EXPECT_EQ(forward.trills(), 5);
+
+    // The check of box 3 runs again: describing one variable contradicts box 2's sub-samples.
+    SessionRun again;
+    again.run(join({sampleUpTo(3), {kEsc, '1', kEnter}}));
+    EXPECT_EQ(again.message().substr(0, 72),
+              "Last Entry contradicts Box 2. Edit Last Entry or [ESC] back & edit Box 2");
+    EXPECT_EQ(again.beeps(), 1);
+    EXPECT_FALSE(again.boxShown(4));
+    EXPECT_EQ(again.s.backend.lastCursor(), (CursorState{12, 45, true}));
+}
+
+TEST(Session, AFailedBoxSevenCorrectedReachesTheSummary) {
+    // Interval salaries compared across sub-samples with three comparison variables: five
+    // sub-samples are too few.
+    const Keys upToBox7{'1', '1',    kEnter, '1',    kEnter, '3',    kEnter,
+                        '3', kEnter, '4',    kEnter, '1',    kEnter, '1',
+                        '0', '0',    kEnter, '3',    kEnter, '5',    kEnter};
+    const std::string tooFew =
+        "Last 2 Entries Contradict: Too Few Sub-Samples/Categories.  Edit Box 7.";
+    SessionRun correcting;
+    correcting.run(join({upToBox7, {kEnter, kEnter, '6'}}));
+    EXPECT_EQ(correcting.message(), tooFew + std::string(78 - tooFew.size(), ' '));
+    EXPECT_EQ(correcting.beeps(), 1);
+    EXPECT_EQ(correcting.s.row(20).substr(66, 2), "6 ");
+
+    SessionRun corrected;
+    corrected.run(join({upToBox7, {kEnter, kEnter, '6', kEnter}}));
+    EXPECT_EQ(corrected.s.row(8).substr(7, 24), "SUMMARY OF YOUR CHOICES:");
+    EXPECT_EQ(corrected.s.row(18).substr(7, 27), "9. N of Sub-Samples ---- 6 ");
+    EXPECT_EQ(corrected.message(), centredIn78(kSummaryPrompt));
+    EXPECT_FALSE(corrected.s.backend.lastCursor().visible);
+    EXPECT_EQ(corrected.beeps(), 1);
+}
+
+TEST(Session, SummaryBoxRefusesOtherKeysAndEscapeReturnsToBoxSeven) {
+    SessionRun r;
+    r.run(join({sampleUpTo(7), {'x', kF1, kDown}}));
+    EXPECT_EQ(r.beeps(), 3);
+    // The box at row 7, column 4 in colour 24, its shadow recolouring what it covers.
+    EXPECT_EQ(r.s.row(7).substr(4, 72), "\xC9" + std::string(70, '\xCD') + "\xBB");
+    EXPECT_EQ(r.s.ch(21, 75), 0xBC);
+    EXPECT_EQ(r.s.attr(10, 30), 0x4F);
+    EXPECT_EQ(r.s.ch(22, 6), kDarkShade);
+    EXPECT_EQ(r.s.attr(22, 6), 0x30);
+    EXPECT_EQ(r.s.ch(8, 76), kDarkShade);
+    EXPECT_EQ(r.s.attr(8, 77), 0x30);
+    EXPECT_EQ(r.message(), centredIn78(kSummaryPrompt));
+
+    SessionRun back;
+    back.run(join({sampleUpTo(7), {kEsc}}));
+    SessionRun box7;
+    box7.run(join({sampleUpTo(6), {'1', '0', '0', kEnter, '1', kEnter, '2'}}));
+    EXPECT_EQ(back.s.row(8), box7.s.row(8));
+    EXPECT_EQ(back.s.row(14), box7.s.row(14));
+    EXPECT_EQ(back.message(), centredIn78(kBoxPrompt));
+    EXPECT_EQ(back.s.backend.lastCursor(), (CursorState{8, 63, true}));
+    EXPECT_EQ(back.trills(), 7);
+}
+
+TEST(Session, SummaryLabelsFollowTheAnalyticalFocus) {
+    const struct {
+        Keys answers;  // boxes 1 to 7 and the summary's ENTER
+        std::string line8;
+        std::string line9;
+    } cases[] = {
+        {Keys(kSampleAnswers), "8. N of 'Compare' Vars.- 1", "9. N of Sub-Samples ---- 2"},
+        // Association of two interval variables in a random sample.
+        {{'1', kEnter, '3', kEnter, '2', kEnter, '2', kEnter, '4', kEnter, '4', kEnter, '5', '0',
+          kEnter, '1', kEnter, '0', kEnter},
+         "8. N of Independ. Vars.- 1",
+         "9. N of Categories ----- 0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line8);
+        SessionRun r;
+        r.run(join({{'1'}, c.answers}));
+        EXPECT_EQ(r.s.row(17).substr(7, c.line8.size()), c.line8);
+        EXPECT_EQ(r.s.row(18).substr(7, c.line9.size()), c.line9);
+    }
+}
+
+TEST(Session, OutOfRangeEntriesAreRefusedWithTheirTone) {
+    const struct {
+        Keys keys;
+        int box;  // where the user still is
+        std::string field;
+        int row;
+        int col;
+    } cases[] = {
+        {{'1', '5', kEnter}, 1, "5", 8, 41},
+        {{'1', kEnter}, 1, "0", 8, 41},  // the record's first 0 is no option
+        {join({sampleUpTo(6), {'2', kEnter}}), 7, "2   ", 8, 63},
+        {join({sampleUpTo(6), {'1', '0', '0', kEnter, '2', '1', kEnter}}), 7, "21", 14, 66},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        SessionRun r;
+        r.run(c.keys);
+        EXPECT_EQ(r.message(), centredIn78(kRefused));
+        EXPECT_EQ(r.fieldErrorTones(), 1);
+        EXPECT_EQ(r.beeps(), 0);
+        EXPECT_TRUE(r.boxShown(c.box));
+        EXPECT_FALSE(c.box < 7 && r.boxShown(c.box + 1));
+        EXPECT_EQ(r.s.row(c.row).substr(c.col, c.field.size()), c.field);
+    }
+    // Four positions take at most 9999: a fifth digit is refused as it is typed.
+    SessionRun r;
+    r.run(join({sampleUpTo(6), {'9', '9', '9', '9', '9'}}));
+    EXPECT_EQ(r.s.row(8).substr(63, 4), "9999");
+    EXPECT_EQ(r.fieldErrorTones(), 1);
+}
+
+TEST(Session, ConfirmedSummaryGoesToTheReportOfTheEngine) {
+    SessionRun r;
+    r.run(join({sampleUpTo(7), {kEnter}}));
+    const consult::ReportText expected = engineReport(kSampleChoices);
+    ASSERT_GT(expected.rowCount(), 22);
+    for (int row = 0; row < 22; ++row) {
+        EXPECT_EQ(r.s.row(1 + row).substr(1, 78),
+                  (expected.rows()[row] + std::string(78, ' ')).substr(0, 78))
+            << row;
+    }
+    // The summary rows of the report are the box's interior as it was shown.
+    for (int row = 0; row < 12; ++row) {
+        EXPECT_TRUE(r.everShown(8 + row, expected.rows()[3 + row])) << row;
+    }
+    EXPECT_TRUE(r.everShown(24, "THINKING -- PLEASE WAIT", 0x9F));
+    EXPECT_EQ(r.message().substr(0, consult::kReportScrollHint.size()), consult::kReportScrollHint);
+    EXPECT_EQ(r.trills(), 7);
+}
+
+TEST(Session, AWholeSessionPrintsTheReportAndTheMenuComesBack) {
+    SessionRun r;
+    const auto code = r.run(join({sampleUpTo(7), {kEnter, kF10, ' ', kEsc, '4', kEnter}}));
+    EXPECT_EQ(code, 0);
+    std::string copy(reportOpening());
+    const consult::ReportText expected = engineReport(kSampleChoices);
+    for (const std::string& row : expected.rows()) copy += reportRow(row);
+    copy += reportClosing(r.clock.now());
+    EXPECT_EQ(r.s.directory.read("mirlant.prn"), copy);
+    EXPECT_NE(copy.find(" END OF MIRLANT REPORT -- 03/05/91 -- 12:05 am"), std::string::npos);
+    EXPECT_EQ(r.trills(), 7 + 3);
+    EXPECT_EQ(r.beeps(), 0);
+    EXPECT_EQ(r.consultation.choices(), kSampleChoices);
+}
+
+}  // namespace
+}  // namespace mirlant
