@@ -6,7 +6,7 @@
 
 #include "consult/choice_catalogue.hpp"
 #include "consult/consulting_session.hpp"
-#include "consult/report_assembly.hpp"
+#include "consult/tests/report_building.hpp"
 #include "mirlant/consultant.hpp"
 #include "mirlant/consultation.hpp"
 #include "mirlant/help_window.hpp"
@@ -110,14 +110,9 @@ std::string centredIn78(std::string_view text) {
 
 // The report the engine builds for a record from the shipped text in the current folder.
 consult::ReportText engineReport(const consult::ConsultationChoices& choices) {
-    consult::ReportText text;
-    consult::appendReportHeader(text);
-    consult::appendSummaryBlock(text, choices);
     consult::SectionStore store(consult::kRecommendationCapacity, consult::kRecommendationWidth);
     EXPECT_TRUE(consult::loadRecommendationText(store, std::string(consult::kRecommendationFile)));
-    consult::ReportAssembly assembly{choices, store, text};
-    consult::appendRecommendations(assembly);
-    return text;
+    return consult::tests::buildReport(choices, store);
 }
 
 TEST(Session, EachBoxShowsItsTitleOptionsAndPromptInItsColour) {

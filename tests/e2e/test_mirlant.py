@@ -1,18 +1,21 @@
 """mirlant in tmux: the start-up screen, the main menu's keys, the sound, quit and tutorial
-boxes, help from the main menu, the terminal given back on quitting and on SIGTERM, and a
-too-small terminal."""
+boxes, help from the main menu, a Consulting Session to its printed report, the terminal given
+back on quitting and on SIGTERM, and a too-small terminal."""
 
 import glob
 import os
 import shutil
 import signal
+import subprocess
 import tempfile
+import time
 import unittest
 
 from tmux_harness import Pane
 
 MIRLANT = os.environ.get("MIRLANT", "")
 BIN_DIR = os.environ.get("SUITE_BIN_DIR", "")
+REPORT_ROWS = os.environ.get("REPORT_ROWS", "")
 
 HINT = "Select with ↑↓ Keys & [ENTER], or Type NUMBER of Choice.  Press [F1] for HELP"
 ITEMS = ["1-RUN MIRLANT", "2-Tutorial", "3-Sound On/Off", "4-QUIT MIRLANT"]
@@ -175,6 +178,107 @@ class Help(MirlantTest):
         pane.send_keys("F1")
         screen = pane.wait_for_text("No help available")
         self.assertTrue(screen[24].startswith(" " + self.EXIT_HELP))
+
+
+class Session(MirlantTest):
+    """A sample study: men's and women's salaries compared in a random sample of 100
+    graduates, answered box by box, confirmed, read and printed."""
+
+    BOX_PROMPT = "Press [F1] for Help with choices, [ESC] to go back to previous step."
+    SUMMARY_PROMPT = "Press [ENTER] to Confirm Your Choices, [ESC] to Return & Make Changes."
+    SCROLL_HINT = "    Scroll with ↑,↓,PgUp,PgDn,Home. Press [F10] to Print, [ESC] to exit."
+    TITLES = [" 1. SAMPLING TYPE: RANDOMNESS ", " 2. INDEPENDENCE/DEPENDENCE ",
+              " 3. ANALYTICAL FOCUS ", " 4. COMPLEXITY OF ANALYSIS ",
+              " 5. LEVEL OF MEASUREMENT: DEPENDENT VARIABLE(S) ",
+              " 6. LEVEL OF MEASUREMENT: INDEPENDENT VARIABLE(S) ",
+              " 7. SAMPLE SIZE/SUB-SAMPLES/CATEGORIES "]
+    ANSWERS = [["1"], ["1"], ["3"], ["2"], ["4"], ["1"], ["100", "1", "2"]]
+
+    def answer_the_boxes(self, pane):
+        pane.send_text("1")
+        for box, answers in enumerate(self.ANSWERS):
+            pane.wait_for_text(self.TITLES[box])
+            pane.wait_for_text(self.BOX_PROMPT)
+            for answer in answers:
+                pane.send_text(answer)
+                pane.send_keys("Enter")
+        pane.wait_for_text(self.SUMMARY_PROMPT)
+        pane.send_keys("Enter")
+        return pane.wait_for_text(self.SCROLL_HINT)
+
+    def engine_rows(self):
+        answers = [a for box in self.ANSWERS for a in box]
+        out = subprocess.run([REPORT_ROWS] + answers, cwd=self.dir, check=True,
+                             capture_output=True).stdout
+        return out.decode("cp437").split("\n")[:-1]
+
+    def test_whole_session_to_a_printed_report_and_back_to_the_menu(self):
+        self.assertTrue(os.access(REPORT_ROWS, os.X_OK), "REPORT_ROWS must name report_rows")
+        pane = self.start()
+        screen = self.answer_the_boxes(pane)
+        rows = self.engine_rows()
+        self.assertEqual([r[1:79] for r in screen[1:23]],
+                         [(r + " " * 78)[:78] for r in rows[:22]])
+
+        before = time.localtime()
+        pane.send_keys("F10")
+        pane.wait_for_text("RESULTS SENT TO PRINTER -- PRESS ANY KEY TO CONTINUE")
+        after = time.localtime()
+        pane.send_text(" ")
+        pane.wait_for_text(self.SCROLL_HINT)
+        with open(os.path.join(self.dir, "mirlant.prn"), "rb") as f:
+            printed = f.read().decode("cp437")
+        self.assertIn(printed, [printed_report(rows, when) for when in (before, after)])
+
+        pane.send_keys("Escape")
+        pane.wait_for(lambda s: s[0][0] == "╔" and s[24][1:1 + len(HINT)] == HINT,
+                      what="splash and menu back")
+        self.assert_current(pane, 0)
+        # The next session opens with the same answers.
+        pane.send_text("1")
+        screen = pane.wait_for_text(self.TITLES[0])
+        self.assertEqual(screen[8][11:42], "Enter Your Choice Here -----> 1")
+        pane.send_keys("Escape")
+        pane.wait_for_text(HINT)
+        pane.send_text("4")
+        pane.wait_for_text("ARE YOU SURE?")
+        pane.send_keys("Enter")
+        self.assertEqual(pane.wait_exit(), 0)
+        self.assertTrue(pane.screen_restored(), "\n".join(pane.screen()))
+
+    def test_a_print_file_that_cannot_be_written_is_reported(self):
+        os.symlink("/dev/full", os.path.join(self.dir, "mirlant.prn"))
+        pane = self.start()
+        self.answer_the_boxes(pane)
+        pane.send_keys("F10")
+        pane.wait_for_text("PRINTER ERROR: REPORT NOT PRINTED -- PRESS ANY KEY TO CONTINUE")
+        pane.send_text(" ")
+        pane.wait_for_text(self.SCROLL_HINT)
+        pane.send_keys("Escape")
+        pane.wait_for_text(HINT)
+
+
+def compress_blanks(row):
+    """A row as the printer gets it: a blank run that reaches a tab stop becomes one tab."""
+    out, col, i = [], 0, 0
+    while i < len(row):
+        run = 8 - col % 8
+        if row[i] == " " and run > 1 and row[i:i + run] == " " * run:
+            out.append("\t")
+            i, col = i + run, col + run
+        else:
+            out.append(row[i])
+            i, col = i + 1, col + 1
+    return "".join(out)
+
+
+def printed_report(rows, when):
+    stars = " " + "*" * 77
+    banner = " END OF MIRLANT REPORT -- %s -- %s" % (
+        time.strftime("%m/%d/%y", when), time.strftime("%I:%M ", when) +
+        ("am" if when.tm_hour < 12 else "pm"))
+    return ("\r\n\n" + "".join(compress_blanks(r) + "\r\n" for r in rows) +
+            "\r\n" + stars + "\r\n" + banner + "\r\n" + stars + "\r\n\n")
 
 
 class Quitting(MirlantTest):
