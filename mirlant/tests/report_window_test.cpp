@@ -81,16 +81,6 @@ struct ReportWindowTest : ::testing::Test {
     }
     int trills() const { return tones(300); }
     int beeps() const { return tones(100); }
-    // Whether some frame showed the text on a row (in the attribute, when one is given).
-    bool everShown(int row, std::string_view text, int attr = -1) const {
-        for (const CellBuffer& frame : s.backend.frames()) {
-            const std::size_t at = rowText(frame, row).find(text);
-            if (at != std::string::npos &&
-                (attr < 0 || frame.at(row, static_cast<int>(at)).attr == attr))
-                return true;
-        }
-        return false;
-    }
     std::string printedCopy(const std::vector<std::string>& rows) const {
         std::string copy(reportOpening());
         for (const std::string& row : rows) copy += reportRow(row);
@@ -171,8 +161,8 @@ TEST_F(ReportWindowTest, TwoPrintsSendTwoCopiesWithThreeTrillsEach) {
     EXPECT_EQ(trills(), 6);
     EXPECT_EQ(tones(800), 6);
     EXPECT_EQ(beeps(), 0);
-    EXPECT_TRUE(everShown(24, "SENDING RESULTS TO PRINTER -- PLEASE WAIT", 0x9F));
-    EXPECT_TRUE(everShown(24, "RESULTS SENT TO PRINTER -- PRESS ANY KEY TO CONTINUE", 0x1F));
+    EXPECT_TRUE(s.everShown(24, "SENDING RESULTS TO PRINTER -- PLEASE WAIT", 0x9F));
+    EXPECT_TRUE(s.everShown(24, "RESULTS SENT TO PRINTER -- PRESS ANY KEY TO CONTINUE", 0x1F));
     // Back in the window with the same view and the scroll hint.
     EXPECT_EQ(s.row(24).substr(1, kHint.size()), kHint);
     EXPECT_EQ(s.backend.lastCursor(), (CursorState{2, 1, true}));
@@ -227,7 +217,7 @@ TEST_F(ReportWindowTest, FailedWritesAreReportedNotHidden) {
         printer.bytes.clear();
         const int trillsBefore = trills(), beepsBefore = beeps();
         show({kF10, kEnter});
-        EXPECT_TRUE(everShown(24, c.message, 0x1E));
+        EXPECT_TRUE(s.everShown(24, c.message, 0x1E));
         EXPECT_EQ(beeps() - beepsBefore, 1);
         EXPECT_EQ(trills() - trillsBefore, 2);  // before sending and back in the window
         EXPECT_EQ(s.row(24).substr(1, kHint.size()), kHint);
@@ -264,7 +254,7 @@ TEST_F(ReportWindowTest, AssemblyShowsTheReportWithTheHintOrTheLoadFailure) {
         assembleReport(*report, choices, services);
         return 0;
     });
-    EXPECT_TRUE(everShown(21, "CAN'T FIND/READ 'MIRLANT.TXT' FILE"));
+    EXPECT_TRUE(s.everShown(21, "CAN'T FIND/READ 'MIRLANT.TXT' FILE"));
     EXPECT_FALSE(report->window.isOpen());
 
     s.directory.write("mirlant.txt", "*DISCLAIM\nUse with care.\n*RAND\nRandom.\n*WHAT_DES\n");

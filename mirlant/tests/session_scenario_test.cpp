@@ -87,15 +87,6 @@ struct SessionRun {
     int fieldErrorTones() const { return s.backend.countTones(100, 30); }
     // The MESSAGE LINE's text area.
     std::string message() const { return s.row(24).substr(1, 78); }
-    bool everShown(int row, std::string_view text, int attr = -1) const {
-        for (const CellBuffer& frame : s.backend.frames()) {
-            const std::size_t at = rowText(frame, row).find(text);
-            if (at != std::string::npos &&
-                (attr < 0 || frame.at(row, static_cast<int>(at)).attr == attr))
-                return true;
-        }
-        return false;
-    }
     // Whether the title of box k stands in the top border.
     bool boxShown(int box) const {
         const std::string_view title = consult::choiceBoxes()[box - 1].title;
@@ -220,7 +211,7 @@ TEST(Session, EscapeInBoxOneReturnsToTheMenuAndTheAnswersStay) {
     // The second session opens box 1 with the answer of the first.
     EXPECT_EQ(r.s.row(8).substr(11, 31), "Enter Your Choice Here -----> 2");
     EXPECT_FALSE(r.boxShown(2));
-    EXPECT_TRUE(r.everShown(24, menuHint()));
+    EXPECT_TRUE(r.s.everShown(24, menuHint()));
     EXPECT_EQ(r.consultation.choices().samplingType, 2);
     EXPECT_EQ(r.trills(), 3);  // box 1, box 2, box 1 again: none going back
     EXPECT_EQ(r.s.directory.read("mirlant.prn"), "");
@@ -365,9 +356,9 @@ TEST(Session, ConfirmedSummaryGoesToTheReportOfTheEngine) {
     }
     // The summary rows of the report are the box's interior as it was shown.
     for (int row = 0; row < 12; ++row) {
-        EXPECT_TRUE(r.everShown(8 + row, expected.rows()[3 + row])) << row;
+        EXPECT_TRUE(r.s.everShown(8 + row, expected.rows()[3 + row])) << row;
     }
-    EXPECT_TRUE(r.everShown(24, "THINKING -- PLEASE WAIT", 0x9F));
+    EXPECT_TRUE(r.s.everShown(24, "THINKING -- PLEASE WAIT", 0x9F));
     EXPECT_EQ(r.message().substr(0, consult::kReportScrollHint.size()), consult::kReportScrollHint);
     EXPECT_EQ(r.trills(), 7);
 }

@@ -1,4 +1,5 @@
-// The scenario harness: scratch working directories, snapshots and the screen as glyphs.
+// The scenario harness: scratch working directories, snapshots, the screen as glyphs and the
+// texts the frames showed.
 #include "scenario.hpp"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,16 @@ std::string Scenario::glyphs() const {
         out += '\n';
     }
     return out;
+}
+
+bool Scenario::everShown(int row, std::string_view text, int attr) const {
+    for (const screen::CellBuffer& frame : backend.frames()) {
+        const std::size_t at = screen::rowText(frame, row).find(text);
+        if (at != std::string::npos &&
+            (attr < 0 || frame.at(row, static_cast<int>(at)).attr == attr))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace scenario

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "screen/headless_backend.hpp"
 #include "screen/screen.hpp"
@@ -61,6 +62,9 @@ struct Scenario {
     std::string glyphs() const;
     std::uint8_t attr(int r, int c) const { return screen.cells().at(r, c).attr; }
     std::uint8_t ch(int r, int c) const { return screen.cells().at(r, c).ch; }
+    // Whether some frame sent to the terminal showed the text on a row (starting in the
+    // attribute, when one is given): for texts that stand only while the program works.
+    bool everShown(int row, std::string_view text, int attr = -1) const;
 };
 
 }  // namespace scenario
