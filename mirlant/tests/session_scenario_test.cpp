@@ -13,6 +13,7 @@
 #include "mirlant/printed_report.hpp"
 #include "scenario/scenario.hpp"
 #include "screen/box_chars.hpp"
+#include "screen/esc_prefix.hpp"
 
 namespace mirlant {
 namespace {
@@ -289,6 +290,16 @@ TEST(Session, SummaryBoxRefusesOtherKeysAndEscapeReturnsToBoxSeven) {
     EXPECT_EQ(back.message(), centredIn78(kBoxPrompt));
     EXPECT_EQ(back.s.backend.lastCursor(), (CursorState{8, 63, true}));
     EXPECT_EQ(back.trills(), 7);
+
+    // Drawn at once, it shrinks in seven steps towards its middle column (39) as it goes: six
+    // narrower frames 20 ms apart (after the wait that tells ESC from a key's sequence), the
+    // narrowest from column 34 to 44.
+    SessionRun summary;
+    summary.run(sampleUpTo(7));
+    EXPECT_EQ(summary.s.backend.nowMs(), box7.s.backend.nowMs());
+    EXPECT_EQ(back.s.backend.nowMs() - summary.s.backend.nowMs(), kEscDelayMs + 6 * 20);
+    const CellBuffer& narrowest = back.s.backend.frames().at(summary.s.backend.frames().size() + 5);
+    EXPECT_EQ(rowText(narrowest, 7).substr(33, 13), " \xC9" + std::string(9, '\xCD') + "\xBB ");
 }
 
 TEST(Session, SummaryLabelsFollowTheAnalyticalFocus) {
