@@ -12,6 +12,7 @@ namespace platform {
 inline constexpr std::uint8_t kPrinterNotBusy = 0x80;
 inline constexpr std::uint8_t kPrinterSelected = 0x10;
 inline constexpr std::uint8_t kPrinterIoError = 0x08;
+inline constexpr std::uint8_t kPrinterOutOfPaper = 0x20;
 // Ready is exactly "not busy and selected"; any other bit set means off-line.
 inline constexpr std::uint8_t kPrinterReady = kPrinterNotBusy | kPrinterSelected;
 
@@ -19,14 +20,18 @@ inline constexpr bool isPrinterReady(std::uint8_t status) {
     return status == kPrinterReady;
 }
 
-// One place the printed text can go. A second destination (a system print spooler) can be added
-// beside the print file without the programs noticing.
+// One place the printed text can go: the print file or a queue of the system's print spooler.
 class PrinterPort {
   public:
     virtual ~PrinterPort() = default;
     virtual std::uint8_t status() = 0;
     // Writes the whole text or reports failure; nothing is buffered.
     virtual bool write(std::string_view text) = 0;
+    // The writes of one print run between these two belong together: a spooler makes them one
+    // job with this title. endJob answers whether the end of the job reached the printer; a
+    // file has nothing to end.
+    virtual void beginJob(std::string_view /*title*/) {}
+    virtual bool endJob() { return true; }
 };
 
 // A print file appended to, as paper accumulates in a printer. The port is ready when the file

@@ -2,8 +2,10 @@
 # Install the Debian packages the suite needs to build and to run its tests.
 set -euo pipefail
 # tzdata: the date tests convert times in named zones (Europe/Berlin).
-packages=(cmake g++ make pkg-config libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev
-          tmux clang libclang-rt-14-dev clang-format-14 python3 python3-pyte locales tzdata)
+# cups-daemon and cups-client give the tests a private print spooler of their own.
+packages=(cmake g++ make pkg-config libncurses-dev libcups2-dev libgtest-dev libgmock-dev
+          libbenchmark-dev tmux clang libclang-rt-14-dev clang-format-14 python3 python3-pyte
+          locales tzdata cups-daemon cups-client)
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

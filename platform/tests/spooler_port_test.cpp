@@ -1,0 +1,241 @@
+// The spooler port against a private scheduler: queue states as status bytes, jobs that arrive
+// byte for byte, failures that withdraw the job, and the choice of destination.
+#include "platform/spooler_port.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/printer_choice.hpp"
+#include "spooler/private_spooler.hpp"
+
+namespace platform {
+namespace {
+
+using spooler::JobRecord;
+using spooler::PrivateSpooler;
+
+TEST(QueueStatus, ReadyOnlyWhenAcceptingAndIdleOrProcessingWithNothingHoldingItUp) {
+    struct Case {
+        int state;
+        bool accepting;
+        const char* reasons;
+        std::uint8_t status;
+    };
+    const Case cases[] = {
+        {3, true, "none", kPrinterReady},
+        {4, true, "none", kPrinterReady},
+        {5, true, "paused", kPrinterNotBusy},
+        {5, true, "none", kPrinterNotBusy},
+        {3, false, "none", kPrinterNotBusy},
+        {3, true, "offline-report", kPrinterNotBusy},
+        {4, true, "none,paused", kPrinterNotBusy},
+        {3, true, "media-empty-error", kPrinterReady | kPrinterOutOfPaper},
+        {3, true, "media-empty", kPrinterReady | kPrinterOutOfPaper},
+        // A warning or a reason that only begins like one leaves the printer working.
+        {3, true, "media-empty-warning", kPrinterReady},
+        {3, true, "offline-something", kPrinterReady},
+        {3, true, "media-low-report", kPrinterReady},
+        {0, true, "", kPrinterNotBusy},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(queueStatus(QueueState{c.state, c.accepting, c.reasons}), c.status)
+            << c.state << " " << c.accepting << " " << c.reasons;
+    }
+    EXPECT_EQ(queueStatus(std::nullopt), kPrinterIoError);
+}
+
+class SpoolerPortTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!PrivateSpooler::canRun()) GTEST_SKIP() << "the scheduler needs root to start";
+        spooler_.emplace();
+        spooler_->addQueue("lab");
+    }
+    std::vector<std::string> titles(const std::vector<JobRecord>& jobs) {
+        std::vector<std::string> t;
+        for (const JobRecord& job : jobs) t.push_back(job.title);
+        return t;
+    }
+    std::optional<PrivateSpooler> spooler_;
+};
+
+TEST_F(SpoolerPortTest, EachJobArrivesByteForByteUnderItsTitle) {
+    SpoolerPort port("lab");
+    ASSERT_EQ(port.status(), kPrinterReady);
+    const std::string first = "\r\n\nline one\r\n\tTabbed\x01\xff\r\n";
+    port.beginJob("vanto run 1");
+    for (const char c : first) ASSERT_TRUE(port.write(std::string(1, c)));
+    EXPECT_TRUE(port.endJob());
+    port.beginJob("vanto run 2");
+    ASSERT_TRUE(port.write(std::string(100000, 'x')));
+    EXPECT_TRUE(port.endJob());
+
+    EXPECT_EQ(spooler_->captured("lab"), first + std::string(100000, 'x'));
+    const std::vector<JobRecord> jobs = spooler_->jobs("lab");
+    EXPECT_EQ(titles(jobs), (std::vector<std::string>{"vanto run 1", "vanto run 2"}));
+    for (const JobRecord& job : jobs) EXPECT_EQ(job.state, spooler::kJobCompleted);
+}
+
+TEST_F(SpoolerPortTest, AJobThatWritesNothingLeavesNothingQueued) {
+    SpoolerPort port("lab");
+    port.beginJob("empty");
+    EXPECT_TRUE(port.write(""));
+    EXPECT_TRUE(port.endJob());
+    EXPECT_TRUE(spooler_->jobs("lab").empty());
+}
+
+TEST_F(SpoolerPortTest, StoppedOrRejectingQueuesAreOffLineUntilPutRight) {
+    SpoolerPort port("lab");
+    struct Case {
+        const char* off;
+        const char* on;
+    };
+    for (const Case c : {Case{"cupsdisable", "cupsenable"}, Case{"cupsreject", "cupsaccept"}}) {
+        spooler_->run({c.off, "lab"});
+        EXPECT_EQ(port.status(), kPrinterNotBusy) << c.off;
+        spooler_->run({c.on, "lab"});
+        EXPECT_EQ(port.status(), kPrinterReady) << c.on;
+    }
+    port.beginJob("after");
+    EXPECT_TRUE(port.write("printed"));
+    EXPECT_TRUE(port.endJob());
+    EXPECT_EQ(spooler_->captured("lab"), "printed");
+}
+
+TEST_F(SpoolerPortTest, AMissingQueueIsAnIoErrorAndTakesNoJob) {
+    SpoolerPort port("nowhere");
+    EXPECT_EQ(port.status(), kPrinterIoError);
+    port.beginJob("lost");
+    EXPECT_FALSE(port.write("text"));
+    EXPECT_TRUE(port.endJob());
+    // Set up later, the queue is found at the next check.
+    spooler_->addQueue("nowhere");
+    EXPECT_EQ(port.status(), kPrinterReady);
+}
+
+TEST_F(SpoolerPortTest, AStoppedSpoolerIsOffLineAndNothingIsClaimedAsPrinted) {
+    SpoolerPort port("lab");
+    spooler_->stop();
+    EXPECT_EQ(port.status(), kPrinterIoError);
+    port.beginJob("lost");
+    EXPECT_FALSE(port.write("text"));
+    EXPECT_TRUE(port.endJob());
+    spooler_->start();
+    EXPECT_EQ(port.status(), kPrinterReady);
+    EXPECT_TRUE(spooler_->jobs("lab").empty());
+    EXPECT_EQ(spooler_->captured("lab"), "");
+}
+
+TEST_F(SpoolerPortTest, ASpoolerLostInTheMiddleFailsTheWriteAndTheRestPrintsAsAContinuation) {
+    SpoolerPort port("lab");
+    port.beginJob("run");
+    ASSERT_TRUE(port.write("first half\r\n"));
+    spooler_->stop();
+    EXPECT_FALSE(port.write("lost piece\r\n"));
+    spooler_->start();
+    EXPECT_TRUE(port.write("second half\r\n"));
+    EXPECT_TRUE(port.endJob());
+
+    EXPECT_EQ(spooler_->captured("lab"), "second half\r\n");
+    const std::vector<JobRecord> jobs = spooler_->jobs("lab");
+    ASSERT_EQ(jobs.size(), 2u);
+    // The first half, held by the restarted spooler, is cancelled once it answers again.
+    EXPECT_EQ(jobs[0].state, spooler::kJobCancelled);
+    EXPECT_EQ(jobs[1].title, "run (continued)");
+    EXPECT_EQ(jobs[1].state, spooler::kJobCompleted);
+}
+
+TEST_F(SpoolerPortTest, AnUnfinishedJobIsWithdrawn) {
+    {
+        SpoolerPort port("lab");
+        port.beginJob("interrupted");
+        ASSERT_TRUE(port.write("half a run"));
+    }
+    const std::vector<JobRecord> jobs = spooler_->jobs("lab");
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_EQ(jobs[0].state, spooler::kJobCancelled);
+    EXPECT_EQ(spooler_->captured("lab"), "");
+}
+
+// The environment as the test sets it, put back afterwards.
+class Environment {
+  public:
+    void set(const char* name, const char* value) {
+        if (const char* old = std::getenv(name))
+            saved_.push_back({name, old, true});
+        else
+            saved_.push_back({name, "", false});
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~Environment() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->had)
+                ::setenv(it->name.c_str(), it->value.c_str(), 1);
+            else
+                ::unsetenv(it->name.c_str());
+        }
+    }
+
+  private:
+    struct Saved {
+        std::string name;
+        std::string value;
+        bool had;
+    };
+    std::vector<Saved> saved_;
+};
+
+TEST_F(SpoolerPortTest, TheDestinationIsTheFirstOfOptionEnvironmentAndSpoolerDefault) {
+    struct Case {
+        PrinterRequest request;
+        const char* lpdest;
+        const char* printer;
+        bool spoolerDefault;
+        PrinterDestination chosen;
+    };
+    const PrinterDestination file{DestinationKind::PrintFile, "vanto.prn"};
+    auto queue = [](const char* name) { return PrinterDestination{DestinationKind::Queue, name}; };
+    const Case cases[] = {
+        {{"lab", "out.txt"}, "a", "b", true, {DestinationKind::PrintFile, "out.txt"}},
+        {{"chosen", ""}, "a", "b", true, queue("chosen")},
+        {{"", ""}, "a", "b", true, queue("a")},
+        {{"", ""}, "", "b", true, queue("b")},
+        {{"", ""}, nullptr, "b/draft", true, queue("b/draft")},
+        {{"", ""}, nullptr, nullptr, true, queue("lab")},
+        {{"", ""}, nullptr, nullptr, false, file},
+        {{"", ""}, "", "", false, file},
+    };
+    for (const Case& c : cases) {
+        Environment environment;
+        environment.set("LPDEST", c.lpdest);
+        environment.set("PRINTER", c.printer);
+        if (c.spoolerDefault) {
+            spooler_->run({"lpadmin", "-d", "lab"});
+        } else {
+            // Removing the default queue is the only way to leave the spooler without one.
+            spooler_->run({"lpadmin", "-x", "lab"});
+            spooler_->addQueue("lab");
+        }
+        EXPECT_EQ(choosePrinterDestination(c.request, "vanto.prn"), c.chosen)
+            << c.request.printer << "|" << c.request.printFile << "|" << (c.lpdest ? c.lpdest : "-")
+            << "|" << (c.printer ? c.printer : "-") << "|" << c.spoolerDefault;
+    }
+}
+
+TEST_F(SpoolerPortTest, WithoutASpoolerThePrintFileIsChosen) {
+    spooler_->run({"lpadmin", "-d", "lab"});
+    Environment environment;
+    environment.set("LPDEST", nullptr);
+    environment.set("PRINTER", nullptr);
+    EXPECT_EQ(choosePrinterDestination({}, "mirlant.prn").kind, DestinationKind::Queue);
+    spooler_->stop();
+    EXPECT_EQ(choosePrinterDestination({}, "mirlant.prn"),
+              (PrinterDestination{DestinationKind::PrintFile, "mirlant.prn"}));
+}
+
+}  // namespace
+}  // namespace platform
