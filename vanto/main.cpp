@@ -1,12 +1,13 @@
-// vanto: the random-number generator. Everything it makes goes to the printer, here the print
-// file vanto.prn in the current directory.
-#include "platform/printer_port.hpp"
+// vanto: the random-number generator. Everything it makes goes to the printer: the print
+// spooler's queue, or the print file vanto.prn in the current directory when there is none.
+#include "platform/printer_choice.hpp"
 #include "screen/terminal_program.hpp"
 #include "vanto/main_menu.hpp"
 
 int main() {
-    return screen::runTerminalProgram("vanto", [](screen::Screen& scr) {
-        platform::PrintFile printer("vanto.prn");
-        return vanto::runVanto(scr, printer);
-    });
+    // Chosen before the terminal is taken over: asking the spooler may take a moment.
+    const auto printer =
+        platform::openPrinterPort(platform::choosePrinterDestination({}, "vanto.prn"));
+    return screen::runTerminalProgram(
+        "vanto", [&printer](screen::Screen& scr) { return vanto::runVanto(scr, *printer); });
 }

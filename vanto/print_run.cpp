@@ -1,5 +1,8 @@
-// A run sent to the printer piece by piece, then the completion sound and prompt.
+// A run sent to the printer piece by piece as one print job, then the completion sound and
+// prompt.
 #include "print_run.hpp"
+
+#include <string>
 
 #include "printed_stream.hpp"
 #include "printer_status.hpp"
@@ -23,14 +26,22 @@ class PrinterOutput : public PieceOutput {
     Session& session_;
 };
 
+std::string jobTitle(const Session& session) {
+    return "vanto run " + std::to_string(session.runs + 1) + ", seed " +
+           std::to_string(session.settings.seed);
+}
+
 }  // namespace
 
 RunOutcome printRun(Session& session) {
+    session.printer.beginJob(jobTitle(session));
     PrinterOutput output(session);
     PrintedStream stream(session.settings, output);
-    if (generate(session.settings, session.source, stream) == RunOutcome::Refused) {
-        return RunOutcome::Refused;
-    }
+    const RunOutcome outcome = generate(session.settings, session.source, stream);
+    // A spooler takes the job only at its end, which can fail like any piece of it.
+    if (!session.printer.endJob()) printerFailure(session);
+    if (outcome == RunOutcome::Refused) return RunOutcome::Refused;
+    ++session.runs;
     screen::tone(session.screen, 800, 6);
     screen::tone(session.screen, 300, 5);
     session.messageLine.writeCentred("Finished Processing: Press Any Key to Continue.");

@@ -19,6 +19,8 @@ struct Session {
     screen::MessageLine messageLine{screen, screen::kRows - 2, 2};
     GeneratorSettings settings;
     RandomSource source;
+    // Runs printed so far: each run is one print job, titled with its number.
+    int runs = 0;
     // The input form on the screen, if any: the printer-failure routine closes it.
     screen::Window* openForm = nullptr;
 };

@@ -89,9 +89,13 @@ class Pane:
         with open(script, "w") as f:
             f.write(RUN_SCRIPT)
         env = {k: v for k, v in os.environ.items()
-               if k not in ("LINES", "COLUMNS", "LC_ALL", "TMUX", "TMUX_PANE", "NO_COLOR")}
+               if k not in ("LINES", "COLUMNS", "LC_ALL", "TMUX", "TMUX_PANE", "NO_COLOR",
+                            "LPDEST", "PRINTER")}
+        # No print spooler answers at this socket, so a program prints to its print file
+        # unless the test gives it a spooler.
         env.update(LANG="C.UTF-8", E2E_TMUX=self.tmux, E2E_SOCKET=self.socket,
-                   E2E_BEFORE_1=BEFORE_LINES[0], E2E_BEFORE_2=BEFORE_LINES[1])
+                   E2E_BEFORE_1=BEFORE_LINES[0], E2E_BEFORE_2=BEFORE_LINES[1],
+                   CUPS_SERVER=os.path.join(self.dir, "no-spooler"))
         env.update(self.extra_env)
         self._env = env
         command = ["/bin/bash", "--norc", "--noprofile", script, self.dir, self.cwd] + self.argv

@@ -32,8 +32,10 @@ wait_for() { poll showing "$1"; }
 wait_gone() { poll hidden "$1"; }
 
 cd "$work"
+# No print spooler answers at this socket, so the output goes to the print file.
+spoolerless="env -u LPDEST -u PRINTER CUPS_SERVER='$work/no-spooler'"
 tm -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
-    "cd '$work'; echo BEFORE-VANTO; TERM=tmux-256color '$program'; echo EXIT=\$?; stty -a > stty.txt; sleep 30"
+    "cd '$work'; echo BEFORE-VANTO; TERM=tmux-256color $spoolerless '$program'; echo EXIT=\$?; stty -a > stty.txt; sleep 30"
 wait_for "MAIN MENU"
 tm send-keys -t "$session" C-c   # the interrupt key does nothing: the menu takes the next key
 tm send-keys -t "$session" 1

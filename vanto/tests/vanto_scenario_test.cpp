@@ -9,18 +9,12 @@
 #include "platform/tests/fifo_reader.hpp"
 #include "scenario/scenario.hpp"
 #include "vanto/main_menu.hpp"
+#include "vanto/tests/worked_example.hpp"
 
 namespace vanto {
 namespace {
 
 using namespace screen;
-
-const std::string kDashes(80, '-');
-const std::string kKind1Example =
-    "\r\n\n************* VANTO OUTPUT *************\r\n\n"
-    "3 Uniformly Distributed Random Integers\r\nWith Range 1 to 100 and Seed = 1\r\n" +
-    kDashes + "\r\n   56     19     81\r\n" + kDashes +
-    "\r\nResults: Mean =  52.000, Standard Deviation =  25.469\r\n";
 
 class VantoScenario : public ::testing::Test {
   protected:
@@ -47,8 +41,7 @@ class VantoScenario : public ::testing::Test {
 };
 
 TEST_F(VantoScenario, UniformIntegersPrintTheWorkedExampleAndQuit) {
-    keys({'1', '1'});
-    text("1\r3\r1\r100");
+    fillKind1Example(s_);
     keys({kF10, ' ', kEsc, kEsc, '6', kEnter});
     EXPECT_EQ(run(), 0);
     EXPECT_EQ(printed(), kKind1Example);
@@ -61,8 +54,7 @@ TEST_F(VantoScenario, UniformIntegersPrintTheWorkedExampleAndQuit) {
 }
 
 TEST_F(VantoScenario, RunsAppendAndTheSameSeedRepeatsTheSeries) {
-    keys({'1', '1'});
-    text("1\r3\r1\r100");
+    fillKind1Example(s_);
     keys({kF10, ' ', kF10, ' '});
     quit();
     EXPECT_EQ(run(), 0);
@@ -191,8 +183,7 @@ TEST_F(VantoScenario, PrintFileThatIsAPipeWithoutAReaderIsOffLineAndEscCancels) 
 
 TEST_F(VantoScenario, PrintFileThatIsAPipeWithAReaderGetsTheRunByteForByte) {
     platform::FifoReader reader("vanto.prn");
-    keys({'1', '1'});
-    text("1\r3\r1\r100");
+    fillKind1Example(s_);
     keys({kF10, ' '});
     quit();
     EXPECT_EQ(run(), 0);
