@@ -18,10 +18,10 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <thread>
+
+#include "tests/support/files.hpp"
 
 extern char** environ;
 
@@ -41,17 +41,6 @@ constexpr const char* kCaptureBackend = R"(#!/bin/sh
 out=${DEVICE_URI#capture:}
 if [ -n "$6" ]; then cat "$6" >> "$out"; else cat >> "$out"; fi
 )";
-
-void writeFile(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 void giveToLp(const fs::path& path) {
     const passwd* lp = getpwnam("lp");
@@ -87,17 +76,14 @@ bool PrivateSpooler::canRun() {
     return ::geteuid() == 0;
 }
 
-PrivateSpooler::PrivateSpooler() {
-    std::string pattern = (fs::temp_directory_path() / "spooler_XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    dir_ = pattern;
-    socket_ = dir_ / "cups.sock";
+PrivateSpooler::PrivateSpooler() : socket_(dir_.path() / "cups.sock") {
     // The lp user runs the backend and must reach the capture folder inside this one.
-    fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
-                              fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(dir_.path(), fs::perms::owner_all | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read |
+                                     fs::perms::others_exec);
     for (const char* folder : {"spool", "spool/tmp", "cache", "state", "capture"}) {
-        fs::create_directories(dir_ / folder);
-        giveToLp(dir_ / folder);
+        fs::create_directories(dir_.path() / folder);
+        giveToLp(dir_.path() / folder);
     }
     writeConfiguration();
 
@@ -118,54 +104,52 @@ PrivateSpooler::~PrivateSpooler() {
         ::unsetenv("CUPS_SERVER");
     }
     cupsSetServer(nullptr);
-    std::error_code ignored;
-    fs::remove_all(dir_, ignored);
 }
 
 void PrivateSpooler::writeConfiguration() const {
-    const std::string dir = dir_.string();
+    const std::string dir = dir_.path().string();
     // Every operation is open to everyone: only this test talks to this scheduler.
-    writeFile(dir_ / "cupsd.conf", "Listen " + socket_.string() +
-                                       "\n"
-                                       "LogLevel warn\n"
-                                       "Browsing No\n"
-                                       "WebInterface No\n"
-                                       "DefaultAuthType None\n"
-                                       "<Policy default>\n"
-                                       "  <Limit All>\n"
-                                       "    Order deny,allow\n"
-                                       "  </Limit>\n"
-                                       "</Policy>\n");
-    writeFile(dir_ / "cups-files.conf",
-              "User lp\nGroup lp\nSystemGroup root\n"
-              "ServerRoot " +
-                  dir + "\nServerBin " + dir + "/bin\n" +
-                  "DataDir /usr/share/cups\n"
-                  "CacheDir " +
-                  dir + "/cache\nStateDir " + dir + "/state\n" + "RequestRoot " + dir +
-                  "/spool\nTempDir " + dir + "/spool/tmp\n" +
-                  "ErrorLog stderr\nAccessLog /dev/null\n"
-                  "PageLog /dev/null\n");
+    support::writeFile(dir_.path() / "cupsd.conf", "Listen " + socket_.string() +
+                                                       "\n"
+                                                       "LogLevel warn\n"
+                                                       "Browsing No\n"
+                                                       "WebInterface No\n"
+                                                       "DefaultAuthType None\n"
+                                                       "<Policy default>\n"
+                                                       "  <Limit All>\n"
+                                                       "    Order deny,allow\n"
+                                                       "  </Limit>\n"
+                                                       "</Policy>\n");
+    support::writeFile(dir_.path() / "cups-files.conf",
+                       "User lp\nGroup lp\nSystemGroup root\n"
+                       "ServerRoot " +
+                           dir + "\nServerBin " + dir + "/bin\n" +
+                           "DataDir /usr/share/cups\n"
+                           "CacheDir " +
+                           dir + "/cache\nStateDir " + dir + "/state\n" + "RequestRoot " + dir +
+                           "/spool\nTempDir " + dir + "/spool/tmp\n" +
+                           "ErrorLog stderr\nAccessLog /dev/null\n"
+                           "PageLog /dev/null\n");
     // The packaged server folder has no filters and no backend that writes a file: this one
     // borrows its helpers and adds the capture backend. The scheduler runs a backend only when
     // root owns it and no one else may write it.
-    const fs::path bin = dir_ / "bin";
+    const fs::path bin = dir_.path() / "bin";
     fs::create_directories(bin / "backend");
     for (const char* part : {"cgi-bin", "daemon", "monitor", "notifier"}) {
         const fs::path packaged = fs::path("/usr/lib/cups") / part;
         if (fs::exists(packaged)) fs::create_directory_symlink(packaged, bin / part);
     }
     const fs::path backend = bin / "backend" / "capture";
-    writeFile(backend, kCaptureBackend);
+    support::writeFile(backend, kCaptureBackend);
     fs::permissions(backend, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                  fs::perms::others_read | fs::perms::others_exec);
 }
 
 void PrivateSpooler::start() {
     if (pid_ > 0) return;
-    const std::string log = (dir_ / "cupsd.log").string();
-    const std::string conf = (dir_ / "cupsd.conf").string();
-    const std::string files = (dir_ / "cups-files.conf").string();
+    const std::string log = (dir_.path() / "cupsd.log").string();
+    const std::string conf = (dir_.path() / "cupsd.conf").string();
+    const std::string files = (dir_.path() / "cups-files.conf").string();
     const pid_t parent = ::getpid();
     pid_ = ::fork();
     if (pid_ == 0) {
@@ -182,7 +166,7 @@ void PrivateSpooler::start() {
     while (!accepts(socket_)) {
         if (ended(pid_) || Clock::now() > deadline) {
             pid_ = -1;
-            throw std::runtime_error("the scheduler did not start:\n" + readFile(log));
+            throw std::runtime_error("the scheduler did not start:\n" + support::readFile(log));
         }
         std::this_thread::sleep_for(kPoll);
     }
@@ -207,7 +191,8 @@ void PrivateSpooler::stop() {
 }
 
 void PrivateSpooler::addQueue(const std::string& name) {
-    run({"lpadmin", "-p", name, "-E", "-v", "capture:" + (dir_ / "capture" / name).string()});
+    run({"lpadmin", "-p", name, "-E", "-v",
+         "capture:" + (dir_.path() / "capture" / name).string()});
 }
 
 void PrivateSpooler::run(const std::vector<std::string>& command) const {
@@ -258,7 +243,7 @@ std::vector<JobRecord> PrivateSpooler::jobs(const std::string& queue) const {
 
 std::string PrivateSpooler::captured(const std::string& queue) const {
     jobs(queue);
-    return readFile(dir_ / "capture" / queue);
+    return support::readFile(dir_.path() / "capture" / queue);
 }
 
 }  // namespace spooler

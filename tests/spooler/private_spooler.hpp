@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/scratch_dir.hpp"
+
 namespace spooler {
 
 struct JobRecord {
@@ -53,7 +55,7 @@ class PrivateSpooler {
   private:
     void writeConfiguration() const;
 
-    std::filesystem::path dir_;
+    support::ScratchDir dir_{"spooler"};
     std::filesystem::path socket_;
     std::string previousServer_;
     bool hadServer_ = false;
