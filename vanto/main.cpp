@@ -5,9 +5,7 @@
 #include "vanto/main_menu.hpp"
 
 int main() {
-    // Chosen before the terminal is taken over: asking the spooler may take a moment.
-    const auto printer =
-        platform::openPrinterPort(platform::choosePrinterDestination({}, "vanto.prn"));
+    const auto printer = platform::openPrinter({}, "vanto.prn");
     return screen::runTerminalProgram(
         "vanto", [&printer](screen::Screen& scr) { return vanto::runVanto(scr, *printer); });
 }

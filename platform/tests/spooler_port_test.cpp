@@ -158,61 +158,26 @@ TEST_F(SpoolerPortTest, AnUnfinishedJobIsWithdrawn) {
     EXPECT_EQ(spooler_->captured("lab"), "");
 }
 
-// The environment as the test sets it, put back afterwards.
-class Environment {
-  public:
-    void set(const char* name, const char* value) {
-        if (const char* old = std::getenv(name))
-            saved_.push_back({name, old, true});
-        else
-            saved_.push_back({name, "", false});
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~Environment() {
-        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->had)
-                ::setenv(it->name.c_str(), it->value.c_str(), 1);
-            else
-                ::unsetenv(it->name.c_str());
-        }
-    }
-
-  private:
-    struct Saved {
-        std::string name;
-        std::string value;
-        bool had;
-    };
-    std::vector<Saved> saved_;
-};
-
 TEST_F(SpoolerPortTest, TheDestinationIsTheFirstOfOptionEnvironmentAndSpoolerDefault) {
     struct Case {
         PrinterRequest request;
-        const char* lpdest;
-        const char* printer;
+        PrinterEnvironment environment;
         bool spoolerDefault;
         PrinterDestination chosen;
     };
     const PrinterDestination file{DestinationKind::PrintFile, "vanto.prn"};
     auto queue = [](const char* name) { return PrinterDestination{DestinationKind::Queue, name}; };
     const Case cases[] = {
-        {{"lab", "out.txt"}, "a", "b", true, {DestinationKind::PrintFile, "out.txt"}},
-        {{"chosen", ""}, "a", "b", true, queue("chosen")},
-        {{"", ""}, "a", "b", true, queue("a")},
-        {{"", ""}, "", "b", true, queue("b")},
-        {{"", ""}, nullptr, "b/draft", true, queue("b/draft")},
-        {{"", ""}, nullptr, nullptr, true, queue("lab")},
-        {{"", ""}, nullptr, nullptr, false, file},
-        {{"", ""}, "", "", false, file},
+        {{"lab", "out.txt"}, {"a", "b"}, true, {DestinationKind::PrintFile, "out.txt"}},
+        {{"chosen", ""}, {"a", "b"}, true, queue("chosen")},
+        {{"", ""}, {"a", "b"}, true, queue("a")},
+        {{"", ""}, {"", "b/draft"}, true, queue("b/draft")},
+        {{"", ""}, {"", ""}, true, queue("lab")},
+        {{"", ""}, {"", ""}, false, file},
+        // A queue named but missing is still the choice: the user is told it is off-line.
+        {{"", ""}, {"nowhere", ""}, false, queue("nowhere")},
     };
     for (const Case& c : cases) {
-        Environment environment;
-        environment.set("LPDEST", c.lpdest);
-        environment.set("PRINTER", c.printer);
         if (c.spoolerDefault) {
             spooler_->run({"lpadmin", "-d", "lab"});
         } else {
@@ -220,21 +185,68 @@ TEST_F(SpoolerPortTest, TheDestinationIsTheFirstOfOptionEnvironmentAndSpoolerDef
             spooler_->run({"lpadmin", "-x", "lab"});
             spooler_->addQueue("lab");
         }
-        EXPECT_EQ(choosePrinterDestination(c.request, "vanto.prn"), c.chosen)
-            << c.request.printer << "|" << c.request.printFile << "|" << (c.lpdest ? c.lpdest : "-")
-            << "|" << (c.printer ? c.printer : "-") << "|" << c.spoolerDefault;
+        EXPECT_EQ(choosePrinterDestination(c.request, c.environment, "vanto.prn"), c.chosen)
+            << c.request.printer << "|" << c.request.printFile << "|" << c.environment.lpdest << "|"
+            << c.environment.printer << "|" << c.spoolerDefault;
     }
 }
 
-TEST_F(SpoolerPortTest, WithoutASpoolerThePrintFileIsChosen) {
+// Sets a variable for the test's length and puts it back afterwards.
+class ScopedVariable {
+  public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedVariable() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+  private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// The port a program opens: the queue its environment names, the spooler's default, or its own
+// print file once the spooler cannot be reached; a job through it reaches the queue.
+TEST_F(SpoolerPortTest, AProgramOpensTheQueueOfItsEnvironmentOrItsPrintFile) {
+    spooler_->addQueue("other");
     spooler_->run({"lpadmin", "-d", "lab"});
-    Environment environment;
-    environment.set("LPDEST", nullptr);
-    environment.set("PRINTER", nullptr);
-    EXPECT_EQ(choosePrinterDestination({}, "mirlant.prn").kind, DestinationKind::Queue);
+    {
+        const ScopedVariable lpdest("LPDEST", nullptr);
+        const ScopedVariable printer("PRINTER", "other");
+        EXPECT_EQ(printerEnvironment().lpdest, "");
+        EXPECT_EQ(printerEnvironment().printer, "other");
+        const auto port = openPrinter({}, "mirlant.prn");
+        auto* queue = dynamic_cast<SpoolerPort*>(port.get());
+        ASSERT_NE(queue, nullptr);
+        EXPECT_EQ(queue->queue(), "other");
+        port->beginJob("mirlant report 1");
+        EXPECT_TRUE(port->write("report\r\n"));
+        EXPECT_TRUE(port->endJob());
+        EXPECT_EQ(spooler_->captured("other"), "report\r\n");
+    }
+    const ScopedVariable lpdest("LPDEST", nullptr);
+    const ScopedVariable printer("PRINTER", nullptr);
+    const auto byDefault = openPrinter({}, "mirlant.prn");
+    auto* queue = dynamic_cast<SpoolerPort*>(byDefault.get());
+    ASSERT_NE(queue, nullptr);
+    EXPECT_EQ(queue->queue(), "lab");
     spooler_->stop();
-    EXPECT_EQ(choosePrinterDestination({}, "mirlant.prn"),
-              (PrinterDestination{DestinationKind::PrintFile, "mirlant.prn"}));
+    const auto withoutSpooler = openPrinter({}, "mirlant.prn");
+    auto* file = dynamic_cast<PrintFile*>(withoutSpooler.get());
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->path(), "mirlant.prn");
 }
 
 }  // namespace
