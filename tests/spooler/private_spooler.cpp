@@ -191,8 +191,7 @@ void PrivateSpooler::stop() {
 }
 
 void PrivateSpooler::addQueue(const std::string& name) {
-    run({"lpadmin", "-p", name, "-E", "-v",
-         "capture:" + (dir_.path() / "capture" / name).string()});
+    run({"lpadmin", "-p", name, "-E", "-v", "capture:" + (captureDir() / name).string()});
 }
 
 void PrivateSpooler::run(const std::vector<std::string>& command) const {
@@ -243,7 +242,7 @@ std::vector<JobRecord> PrivateSpooler::jobs(const std::string& queue) const {
 
 std::string PrivateSpooler::captured(const std::string& queue) const {
     jobs(queue);
-    return support::readFile(dir_.path() / "capture" / queue);
+    return support::readFile(captureDir() / queue);
 }
 
 }  // namespace spooler

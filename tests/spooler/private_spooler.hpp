@@ -50,7 +50,8 @@ class PrivateSpooler {
     // All bytes the queue has printed, once its jobs have settled.
     std::string captured(const std::string& queue) const;
 
-    const std::filesystem::path& socket() const { return socket_; }
+    // Where each queue's bytes collect, in a file named after the queue.
+    std::filesystem::path captureDir() const { return dir_.path() / "capture"; }
 
   private:
     void writeConfiguration() const;

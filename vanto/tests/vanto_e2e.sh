@@ -1,9 +1,13 @@
 #!/bin/sh
 # End to end in tmux: start vanto, fill the uniform-integers form, print with F10, quit, and
-# compare vanto.prn with the expected bytes; the exit status must be 0 and the terminal restored.
-# Usage: vanto_e2e.sh /path/to/vanto
+# compare the printed bytes with the expected ones; the exit status must be 0 and the terminal
+# restored. Usage: vanto_e2e.sh /path/to/vanto [QUEUE]
+# Without SPOOLER_CAPTURE_DIR no print spooler answers and the run goes to vanto.prn. Beside a
+# private spooler (private_spooler_run), LPDEST names QUEUE, whose bytes collect in that folder;
+# with no QUEUE given the spooler has no default queue and the run goes to vanto.prn.
 set -eu
 program=$1
+queue=${2-}
 work=$(mktemp -d)
 session="vanto-e2e"
 # A tmux server of this run's own, so that runs side by side cannot disturb each other.
@@ -32,10 +36,12 @@ wait_for() { poll showing "$1"; }
 wait_gone() { poll hidden "$1"; }
 
 cd "$work"
-# No print spooler answers at this socket, so the output goes to the print file.
-spoolerless="env -u LPDEST -u PRINTER CUPS_SERVER='$work/no-spooler'"
+printer="env -u LPDEST -u PRINTER"
+# No print spooler answers at this socket.
+[ -n "${SPOOLER_CAPTURE_DIR-}" ] || printer="$printer CUPS_SERVER='$work/no-spooler'"
+[ -z "$queue" ] || printer="$printer LPDEST='$queue'"
 tm -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
-    "cd '$work'; echo BEFORE-VANTO; TERM=tmux-256color $spoolerless '$program'; echo EXIT=\$?; stty -a > stty.txt; sleep 30"
+    "cd '$work'; echo BEFORE-VANTO; TERM=tmux-256color $printer '$program'; echo EXIT=\$?; stty -a > stty.txt; sleep 30"
 wait_for "MAIN MENU"
 tm send-keys -t "$session" C-c   # the interrupt key does nothing: the menu takes the next key
 tm send-keys -t "$session" 1
@@ -64,5 +70,11 @@ if grep -qE -- '(^| )-(icanon|echo)( |;|$)' stty.txt; then fail "terminal modes 
 dashes=$(printf '%080d' 0 | tr 0 -)
 printf '\r\n\n************* VANTO OUTPUT *************\r\n\n3 Uniformly Distributed Random Integers\r\nWith Range 1 to 100 and Seed = 1\r\n%s\r\n   56     19     81\r\n%s\r\nResults: Mean =  52.000, Standard Deviation =  25.469\r\n' \
     "$dashes" "$dashes" > expected.prn
-cmp expected.prn vanto.prn || fail "vanto.prn differs from the expected bytes"
+if [ -n "$queue" ]; then
+    # The spooler hands the job to its queue a moment after vanto has sent it.
+    poll cmp -s expected.prn "$SPOOLER_CAPTURE_DIR/$queue"
+    [ ! -e vanto.prn ] || fail "vanto.prn written beside the queue"
+else
+    cmp expected.prn vanto.prn || fail "vanto.prn differs from the expected bytes"
+fi
 echo PASS
