@@ -10,10 +10,13 @@ namespace {
 
 enum class Delivery { Complete, Incomplete, None };
 
+// One print is one job for the printer, named after the program and the time of the print.
 // Sending stops at the first write that fails; the closing lines still go, so that whatever
-// reached the printer ends with the banner.
+// reached the printer ends with the banner. A job the printer cannot take at its end is lost
+// whole.
 Delivery send(const consult::ReportText& text, const platform::DateTime& when,
               platform::PrinterPort& printer) {
+    printer.beginJob("mirlant report, " + printedDate(when) + " " + printedTime(when));
     bool complete = printer.write(reportOpening());
     bool any = complete;
     for (const std::string& row : text.rows()) {
@@ -22,6 +25,7 @@ Delivery send(const consult::ReportText& text, const platform::DateTime& when,
         any = any || complete;
     }
     const bool closed = printer.write(reportClosing(when));
+    if (!printer.endJob()) return Delivery::None;
     if (complete && closed) return Delivery::Complete;
     return any || closed ? Delivery::Incomplete : Delivery::None;
 }

@@ -8,7 +8,10 @@
 
 #include "consult/report_assembly.hpp"
 #include "mirlant/printed_report.hpp"
+#include "platform/spooler_port.hpp"
 #include "scenario/scenario.hpp"
+#include "spooler/private_spooler.hpp"
+#include "spooler/stepped_port.hpp"
 
 namespace mirlant {
 namespace {
@@ -60,11 +63,13 @@ struct ReportWindowTest : ::testing::Test {
         messageLine.clear();
         messageLine.write(kHint);
     }
-    void show(std::initializer_list<KeyCode> keysTyped) {
+    void show(std::initializer_list<KeyCode> keysTyped) { showThrough(printer, keysTyped); }
+    void showThrough(platform::PrinterPort& port, std::initializer_list<KeyCode> keysTyped) {
+        const ReportServices through{sounds, messageLine, port, clock};
         writeHint();
         s.backend.pushKeys(keysTyped);
         s.run([&](Screen&) {
-            showReport(*report, services);
+            showReport(*report, through);
             return 0;
         });
     }
@@ -227,23 +232,12 @@ TEST_F(ReportWindowTest, FailedWritesAreReportedNotHidden) {
 TEST_F(ReportWindowTest, PrintsAppendToThePrintFileAndAFullDeviceIsReported) {
     s.directory.write("mirlant.prn", "earlier output\r\n");
     platform::PrintFile file("mirlant.prn");
-    ReportServices toFile{sounds, messageLine, file, clock};
-    writeHint();
-    s.backend.pushKeys({kF10, kEnter, kF10, kEnter});
-    s.run([&](Screen&) {
-        showReport(*report, toFile);
-        return 0;
-    });
+    showThrough(file, {kF10, kEnter, kF10, kEnter});
     const std::string copy = printedCopy(report->text.rows());
     EXPECT_EQ(s.directory.read("mirlant.prn"), "earlier output\r\n" + copy + copy);
 
     platform::PrintFile full("/dev/full");
-    ReportServices toFull{sounds, messageLine, full, clock};
-    s.backend.pushKeys({kF10});
-    s.run([&](Screen&) {
-        showReport(*report, toFull);
-        return 0;
-    });
+    showThrough(full, {kF10});
     EXPECT_NE(s.row(24).find("REPORT NOT PRINTED"), std::string::npos);
 }
 
@@ -267,6 +261,85 @@ TEST_F(ReportWindowTest, AssemblyShowsTheReportWithTheHintOrTheLoadFailure) {
     EXPECT_EQ(shown(7), "Random.");
     EXPECT_EQ(s.row(24).substr(1, kHint.size()), kHint);
     EXPECT_EQ(s.backend.lastCursor(), (CursorState{2, 1, true}));
+}
+
+// Printing through a private print spooler.
+struct ReportSpoolerTest : ReportWindowTest {
+    void SetUp() override {
+        if (!spooler::PrivateSpooler::canRun()) GTEST_SKIP() << "the scheduler needs root";
+        spooler.emplace();
+        spooler->addQueue("lab");
+        fill(12);
+        report->text.append("ab          c");
+    }
+    static constexpr std::string_view kOffLine =
+        " PRINTER OFF-LINE: Turn it On & Press [F10] to Print; [ESC] to Cancel Print";
+    static constexpr std::string_view kTitle = "mirlant report, 03/05/91 01:07 pm";
+    std::optional<spooler::PrivateSpooler> spooler;
+};
+
+TEST_F(ReportSpoolerTest, EachPrintIsOneJobHoldingWhatThePrintFileHolds) {
+    platform::SpoolerPort queue("lab");
+    showThrough(queue, {kF10, ' ', kF10, kEnter});
+    const std::string copy = printedCopy(report->text.rows());
+    EXPECT_EQ(spooler->captured("lab"), copy + copy);
+    const std::vector<spooler::JobRecord> jobs = spooler->jobs("lab");
+    EXPECT_EQ(spooler::titles(jobs), (std::vector<std::string>(2, std::string(kTitle))));
+    for (const spooler::JobRecord& job : jobs) EXPECT_EQ(job.state, spooler::kJobCompleted);
+    EXPECT_TRUE(s.everShown(24, "RESULTS SENT TO PRINTER -- PRESS ANY KEY TO CONTINUE"));
+    EXPECT_EQ(s.directory.read("mirlant.prn"), "");
+}
+
+TEST_F(ReportSpoolerTest, AStoppedOrRejectingQueueIsOffLineUntilPutRightThenAKeyPrints) {
+    const struct {
+        const char* off;
+        const char* on;
+    } cases[] = {{"cupsdisable", "cupsenable"}, {"cupsreject", "cupsaccept"}};
+    std::string printed;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.off);
+        spooler->run({c.off, "lab"});
+        platform::SpoolerPort queue("lab");
+        spooler::SteppedPort port(queue);
+        port.afterFirstCheck = [&] { spooler->run({c.on, "lab"}); };
+        const int beepsBefore = beeps();
+        showThrough(port, {kF10, kF10, kEnter});
+        EXPECT_TRUE(s.everShown(24, kOffLine));
+        EXPECT_EQ(beeps() - beepsBefore, 1);
+        printed += printedCopy(report->text.rows());
+        EXPECT_EQ(spooler->captured("lab"), printed);
+    }
+}
+
+TEST_F(ReportSpoolerTest, ASpoolerStoppedBeforeAPrintIsOffLineAndNothingIsClaimedAsPrinted) {
+    platform::SpoolerPort queue("lab");
+    spooler->stop();
+    showThrough(queue, {kF10, kEsc});
+    EXPECT_TRUE(s.everShown(24, kOffLine));
+    EXPECT_FALSE(s.everShown(24, "RESULTS SENT TO PRINTER"));
+    EXPECT_EQ(s.row(24).substr(1, kHint.size()), kHint);
+    spooler->start();
+    EXPECT_TRUE(spooler->jobs("lab").empty());
+    EXPECT_EQ(spooler->captured("lab"), "");
+}
+
+// The spooler goes away after some rows and is back for the closing lines: the rows' job is
+// withdrawn, the closing lines go as a job of their own, and the user is told.
+TEST_F(ReportSpoolerTest, ASpoolerLostWhilePrintingCancelsTheJobAndIsReported) {
+    platform::SpoolerPort queue("lab");
+    spooler::SteppedPort port(queue);
+    port.afterWrite = [&](bool written) {
+        if (port.pieces.size() == 3) spooler->stop();
+        if (!written) spooler->start();
+    };
+    showThrough(port, {kF10, kEnter});
+    EXPECT_TRUE(s.everShown(24, "PRINTER ERROR: REPORT NOT COMPLETELY PRINTED"));
+    EXPECT_EQ(spooler->captured("lab"), reportClosing(clock.now()));
+    const std::vector<spooler::JobRecord> jobs = spooler->jobs("lab");
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(jobs[0].state, spooler::kJobCancelled);
+    EXPECT_EQ(jobs[1].title, std::string(kTitle) + " (continued)");
+    EXPECT_EQ(jobs[1].state, spooler::kJobCompleted);
 }
 
 }  // namespace

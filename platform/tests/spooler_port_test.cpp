@@ -14,6 +14,7 @@ namespace {
 
 using spooler::JobRecord;
 using spooler::PrivateSpooler;
+using spooler::titles;
 
 TEST(QueueStatus, ReadyOnlyWhenAcceptingAndIdleOrProcessingWithNothingHoldingItUp) {
     struct Case {
@@ -51,11 +52,6 @@ class SpoolerPortTest : public ::testing::Test {
         if (!PrivateSpooler::canRun()) GTEST_SKIP() << "the scheduler needs root to start";
         spooler_.emplace();
         spooler_->addQueue("lab");
-    }
-    std::vector<std::string> titles(const std::vector<JobRecord>& jobs) {
-        std::vector<std::string> t;
-        for (const JobRecord& job : jobs) t.push_back(job.title);
-        return t;
     }
     std::optional<PrivateSpooler> spooler_;
 };

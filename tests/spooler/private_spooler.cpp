@@ -72,6 +72,12 @@ struct CloseConnection {
 
 }  // namespace
 
+std::vector<std::string> titles(const std::vector<JobRecord>& jobs) {
+    std::vector<std::string> t;
+    for (const JobRecord& job : jobs) t.push_back(job.title);
+    return t;
+}
+
 bool PrivateSpooler::canRun() {
     return ::geteuid() == 0;
 }

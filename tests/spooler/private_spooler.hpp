@@ -17,7 +17,9 @@ struct JobRecord {
     int state = 0;  // 3 pending ... 7 cancelled, 8 aborted, 9 completed
 };
 
-inline constexpr int kJobPending = 3;
+// The jobs' titles, in the same order.
+std::vector<std::string> titles(const std::vector<JobRecord>& jobs);
+
 inline constexpr int kJobCancelled = 7;
 inline constexpr int kJobCompleted = 9;
 

@@ -3,13 +3,13 @@
 // or an unreachable spooler, and the printer-failure routine when the spooler goes mid-run.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/spooler_port.hpp"
 #include "scenario/scenario.hpp"
 #include "spooler/private_spooler.hpp"
+#include "spooler/stepped_port.hpp"
 #include "vanto/main_menu.hpp"
 #include "vanto/tests/worked_example.hpp"
 
@@ -19,35 +19,8 @@ namespace {
 using namespace screen;
 using scenario::Scenario;
 using spooler::JobRecord;
-
-// The port the program prints through, with the test stepping in between the program's steps
-// as a user or an administrator would.
-class SteppedPort : public platform::PrinterPort {
-  public:
-    explicit SteppedPort(platform::PrinterPort& port) : port_(port) {}
-
-    std::function<void()> afterFirstCheck;
-    std::function<void(bool written)> afterWrite;
-    std::vector<std::string> pieces;
-
-    std::uint8_t status() override {
-        const std::uint8_t s = port_.status();
-        if (checks_++ == 0 && afterFirstCheck) afterFirstCheck();
-        return s;
-    }
-    bool write(std::string_view text) override {
-        pieces.emplace_back(text);
-        const bool written = port_.write(text);
-        if (afterWrite) afterWrite(written);
-        return written;
-    }
-    void beginJob(std::string_view title) override { port_.beginJob(title); }
-    bool endJob() override { return port_.endJob(); }
-
-  private:
-    platform::PrinterPort& port_;
-    int checks_ = 0;
-};
+using spooler::SteppedPort;
+using spooler::titles;
 
 class VantoSpooler : public ::testing::Test {
   protected:
@@ -65,22 +38,11 @@ class VantoSpooler : public ::testing::Test {
         s.backend.pushKeys({kF10, ' '});
     }
     static void quit(Scenario& s) { s.backend.pushKeys({kEsc, kEsc, '6', kEnter}); }
+    // The off-line message on the first row of the MESSAGE LINE, in some frame.
     static bool offLineShown(const Scenario& s) {
-        for (const CellBuffer& frame : s.backend.frames()) {
-            const std::string shown = screenText(frame);
-            if (shown.find("Printer OFF-LINE -- Put it On-line & Press a Key to Continue") !=
-                std::string::npos) {
-                return true;
-            }
-        }
-        return false;
+        return s.everShown(kRows - 2,
+                           "Printer OFF-LINE -- Put it On-line & Press a Key to Continue");
     }
-    static std::vector<std::string> titles(const std::vector<JobRecord>& jobs) {
-        std::vector<std::string> t;
-        for (const JobRecord& job : jobs) t.push_back(job.title);
-        return t;
-    }
-
     std::optional<spooler::PrivateSpooler> spooler_;
 };
 
