@@ -4,10 +4,13 @@
 #include "mirlant/help_window.hpp"
 #include "platform/child_program.hpp"
 #include "platform/files.hpp"
+#include "platform/printer_choice.hpp"
 #include "screen/terminal_program.hpp"
 
 int main() {
-    return screen::runTerminalProgram("mirlant", [](screen::Screen& scr) {
+    // The spooler's queue, or the print file in the current directory when there is none.
+    const std::unique_ptr<platform::PrinterPort> printer = platform::openPrinter({}, "mirlant.prn");
+    return screen::runTerminalProgram("mirlant", [&printer](screen::Screen& scr) {
         // One key table for all of the consultant's scroll windows.
         screen::ScrollKeyTable scrollKeys;
         mirlant::HelpWindow help(scr, scrollKeys);
@@ -16,10 +19,8 @@ int main() {
                                                    screen::MessageLine& messageLine) {
             help.showHelp(keyword, fallback, messageLine);
         };
-        // Every print is appended to the print file in the current directory.
-        platform::PrintFile printer("mirlant.prn");
         platform::SystemDateTime clock;
-        mirlant::Consultation consultation(scrollKeys, printer, clock, showHelp);
+        mirlant::Consultation consultation(scrollKeys, *printer, clock, showHelp);
 
         mirlant::ConsultantParts parts;
         parts.openHelpFile = [&help] { return help.openHelpFile(); };

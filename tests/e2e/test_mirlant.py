@@ -40,8 +40,8 @@ class MirlantTest(unittest.TestCase):
             if not data.endswith(".inx"):
                 shutil.copy(data, self.dir)
 
-    def start(self, rows=25, wait=True):
-        pane = Pane([MIRLANT], cwd=self.dir, rows=rows)
+    def start(self, rows=25, wait=True, env=None):
+        pane = Pane([MIRLANT], cwd=self.dir, rows=rows, env=env)
         pane.start()
         self.addCleanup(pane.close)
         if wait:
@@ -245,6 +245,31 @@ class Session(MirlantTest):
         pane.send_keys("Enter")
         self.assertEqual(pane.wait_exit(), 0)
         self.assertTrue(pane.screen_restored(), "\n".join(pane.screen()))
+
+    @unittest.skipUnless(os.environ.get("SPOOLER_CAPTURE_DIR"),
+                         "needs a private spooler (private_spooler_run)")
+    def test_a_print_to_the_queue_lpdest_names_arrives_byte_for_byte(self):
+        capture = os.path.join(os.environ["SPOOLER_CAPTURE_DIR"], "lab")
+        pane = self.start(env={"CUPS_SERVER": os.environ["CUPS_SERVER"], "LPDEST": "lab"})
+        rows = self.engine_rows()
+        self.answer_the_boxes(pane)
+        before = time.localtime()
+        pane.send_keys("F10")
+        pane.wait_for_text("RESULTS SENT TO PRINTER -- PRESS ANY KEY TO CONTINUE")
+        after = time.localtime()
+        expected = [printed_report(rows, when).encode("cp437") for when in (before, after)]
+        # The spooler hands the job to its queue a moment after mirlant has sent it.
+        deadline = time.monotonic() + 10
+        printed = b""
+        while printed not in expected and time.monotonic() < deadline:
+            time.sleep(0.1)
+            if os.path.exists(capture):
+                with open(capture, "rb") as f:
+                    printed = f.read()
+        self.assertIn(printed, expected)
+        self.assertFalse(os.path.exists(os.path.join(self.dir, "mirlant.prn")))
+        pane.send_text(" ")
+        pane.wait_for_text(self.SCROLL_HINT)
 
     def test_a_print_file_that_cannot_be_written_is_reported(self):
         os.symlink("/dev/full", os.path.join(self.dir, "mirlant.prn"))
