@@ -204,6 +204,16 @@ void Window::close() {
     putBack(screen_.cells(), beneath);
 }
 
+void Window::move(const Rect& outer) {
+    const bool wasOpen = isOpen();
+    const OpenStyle style = style_;
+    style_ = OpenStyle::Plain;
+    close();
+    outer_ = outer;
+    if (wasOpen) open();
+    style_ = style;
+}
+
 void Window::clear() {
     fill(' ', colour_);
     curRow_ = curCol_ = 0;

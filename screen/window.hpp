@@ -54,6 +54,9 @@ class Window {
     void open();
     void close();
     bool isOpen() const { return screen_.windows().contains(*this); }
+    // Give the window another outer rectangle. An open window disappears and reappears at once,
+    // empty, at the new place, as the top window (windows above that lay on it are dropped).
+    void move(const Rect& outer);
 
     void clear();
     void fill(std::uint8_t ch, int colour);

@@ -169,6 +169,28 @@ TEST_F(WindowTest, ClosingAWindowKeepsTheWindowsAboveItThatLieElsewhere) {
     EXPECT_EQ(cells().at(24, 0).attr, 0x13);
 }
 
+TEST_F(WindowTest, MovingAWindowShowsItEmptyAtItsNewPlaceAtOnce) {
+    scr.put(18, 3, "the user's screen", 0x07);
+    const CellBuffer before = cells();
+    Window box(scr, 0, 0, 8, 80, 7, Border::Double);
+    box.setOpening(OpenStyle::Exploding, StartShape::MiddleColumn, 7);
+    box.move({17, 0, 7, 80});  // closed: it only takes the new place
+    EXPECT_EQ(cells(), before);
+    box.open();
+    EXPECT_EQ(cells().at(17, 0).ch, kDoubleFrame.topLeft);
+    box.write(1, 0, "text");
+    const std::int64_t start = backend.nowMs();
+    box.move({0, 0, 7, 80});
+    EXPECT_EQ(backend.nowMs(), start);  // no opening or closing effect
+    EXPECT_EQ(box.outer(), (Rect{0, 0, 7, 80}));
+    EXPECT_EQ(rowText(cells(), 2).substr(1, 78), std::string(78, ' '));
+    EXPECT_EQ(cells().at(6, 0).ch, kDoubleFrame.bottomLeft);
+    EXPECT_EQ(rowText(cells(), 18), rowText(before, 18));
+    box.close();  // the effect it had stays its own
+    EXPECT_GT(backend.nowMs(), start);
+    EXPECT_EQ(cells(), before);
+}
+
 TEST_F(WindowTest, ClosingTheBackgroundWithBoxesOpenGivesBackTheScreenBeforeIt) {
     scr.put(24, 0, "C:\\>", 0x07);
     const CellBuffer before = cells();

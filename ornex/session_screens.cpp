@@ -1,0 +1,216 @@
+// Drawing the demonstration screens and running their two scroll windows.
+#include "session_screens.hpp"
+
+#include "colours.hpp"
+#include "consult/choice_catalogue.hpp"
+#include "screen/colours.hpp"
+#include "tutorial_text.hpp"
+
+namespace ornex {
+namespace {
+
+using namespace screen;
+
+constexpr int kTitleColumn = 2;
+
+constexpr Rect kMenuRect{9, 30, 9, 21};
+constexpr Rect kHelpRect{18, 0, 6, 80};
+constexpr Rect kZoomedHelpRect{0, 0, 23, 80};
+constexpr Rect kReportRect{0, 0, 24, 80};
+constexpr Rect kSummaryRect{7, 4, 15, 72};
+// Below this many inner lines the HELP WINDOW is at its small size.
+constexpr int kZoomThreshold = 10;
+
+// Where a choice box stands and where its texts go: the row of each option line (from column
+// 2) and of the prompt (from column 10, so that the answer stands at column 40).
+struct ChoiceBoxLayout {
+    Rect rect;
+    std::array<int, 6> optionRows;
+    int promptRow;
+};
+
+constexpr std::array<ChoiceBoxLayout, 7> kChoiceBoxes{{
+    {{0, 0, 10, 54}, {1, 3, 5}, 7},
+    {{1, 2, 10, 54}, {1, 3, 5}, 7},
+    {{2, 4, 12, 54}, {1, 3, 5, 6}, 9},
+    {{3, 6, 12, 54}, {1, 3, 5, 6, 7}, 9},
+    {{4, 8, 14, 54}, {1, 3, 4, 6, 7, 9}, 11},
+    {{5, 10, 14, 54}, {1, 3, 4, 6, 8, 9}, 11},
+    {{6, 12, 16, 62}, {}, 0},
+}};
+constexpr int kOptionColumn = 2;
+constexpr int kContinuationColumn = 6;
+constexpr int kPromptColumn = 10;
+constexpr int kAnswerColumn = 40;
+constexpr int kFirstBoxPromptRow = 7;
+
+// Box 7: where each of its three prompts stands. A double rule and the field's explanation lie
+// in the five rows above the second and third prompts.
+struct SizeField {
+    int row;
+    int col;
+};
+constexpr std::array<SizeField, 3> kSizeFields{{{1, 6}, {7, 5}, {13, 5}}};
+constexpr int kRuleAbove = 5;
+
+std::unique_ptr<Window> makeWindow(Screen& screen, const Rect& r, int colour) {
+    return std::make_unique<Window>(screen, r.top, r.left, r.rows, r.cols, colour, Border::Double);
+}
+
+// A scroll buffer of a fixed number of lines, blank where the text ends.
+std::vector<std::string> scrollBuffer(std::vector<std::string> text, int lines) {
+    text.resize(static_cast<std::size_t>(lines));
+    return text;
+}
+
+}  // namespace
+
+SessionScreens::SessionScreens(Screen& screen, MessageLine& messageLine)
+    : screen_(screen), messageLine_(messageLine) {}
+
+void SessionScreens::createPlainWindows() {
+    menu_ = makeWindow(screen_, kMenuRect, kMenuColour);
+    help_ = makeWindow(screen_, kHelpRect, screen::kHelpWindowColour);
+    zoomedHelp_ = makeWindow(screen_, kZoomedHelpRect, screen::kHelpWindowColour);
+    report_ = makeWindow(screen_, kReportRect, kReportWindowColour);
+}
+
+void SessionScreens::createChoiceBoxes() {
+    const auto specs = consult::choiceBoxes();
+    for (std::size_t i = 0; i < choiceBoxes_.size(); ++i) {
+        choiceBoxes_[i] = makeWindow(screen_, kChoiceBoxes[i].rect, kChoiceBoxColours[i]);
+        choiceBoxes_[i]->setTitle(std::string(specs[i].title), kTitleColumn);
+    }
+    summary_ = makeWindow(screen_, kSummaryRect, kSummaryBoxColour);
+    summary_->setTitle(std::string(kSummaryTitle));
+}
+
+void SessionScreens::menuDemo() {
+    Window& menu = *menu_;
+    menu.open();
+    for (int line : {1, 3, 5}) {
+        menu.separator(Orientation::Horizontal, LineStyle::Single, line, 0, menu.textCols(),
+                       kMenuColour);
+    }
+    menu.write(0, 2, kMenuItems[0], kMenuCurrentColour);
+    for (std::size_t i = 1; i < kMenuItems.size(); ++i) {
+        const int line = 2 * static_cast<int>(i);
+        menu.write(line, 2, kMenuItems[i].substr(0, 1), kMenuHotKeyColour);
+        menu.write(line, 3, kMenuItems[i].substr(1), kMenuItemColour);
+    }
+}
+
+void SessionScreens::closeMenuDemo() {
+    menu_.reset();
+}
+
+void SessionScreens::showChoiceBox(int n) {
+    if (n == kSummaryBox) {
+        showSummaryBox();
+        return;
+    }
+    const auto index = static_cast<std::size_t>(n - 1);
+    Window& box = *choiceBoxes_[index];
+    box.open();
+    if (n == 7) {
+        writeSizeBox(box);
+        return;
+    }
+    const ChoiceBoxLayout& layout = kChoiceBoxes[index];
+    const auto options = consult::choiceBoxes()[index].options;
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        box.write(layout.optionRows[i], kOptionColumn, options[i].line);
+        if (!options[i].continuation.empty()) {
+            box.write(layout.optionRows[i] + 1, kContinuationColumn, options[i].continuation);
+        }
+    }
+    const std::string prompt(consult::choiceBoxes()[index].fields[0].prompt);
+    if (n == 1) {
+        box.write(layout.promptRow, kPromptColumn, prompt);
+        box.write(layout.promptRow, kAnswerColumn, "X", kBlinkingColour);
+    } else {
+        box.write(layout.promptRow, kPromptColumn, prompt + std::string(kSampleChoices[index]));
+    }
+}
+
+void SessionScreens::writeSizeBox(Window& box) {
+    const auto fields = consult::choiceBoxes()[6].fields;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const SizeField& f = kSizeFields[i];
+        box.write(f.row, f.col, std::string(fields[i].prompt) + std::string(kSampleSizes[i]));
+        if (fields[i].explanation.empty()) continue;
+        box.separator(Orientation::Horizontal, LineStyle::Double, f.row - kRuleAbove, 0,
+                      box.textCols(), box.colour());
+        int row = f.row - kRuleAbove + 1;
+        for (std::string_view line : fields[i].explanation) box.write(row++, kCentre, line);
+    }
+}
+
+void SessionScreens::writeDigitOne() {
+    choiceBoxes_[0]->write(kFirstBoxPromptRow, kAnswerColumn, "1", kChoiceBoxColours[0]);
+}
+
+// The SUMMARY BOX appears at once but, like the choice boxes, shrinks into its centre point.
+void SessionScreens::showSummaryBox() {
+    Window& box = *summary_;
+    box.setOpening(OpenStyle::Plain);
+    box.open();
+    box.setOpening(OpenStyle::Exploding, StartShape::CentrePoint, kBoxStepLimit);
+    int row = 0;
+    for (std::string_view line : summaryLines()) box.write(row++, 2, line);
+    box.write(row++, 1, std::string(68, '-'));
+    for (std::string_view line : summaryNote()) box.write(row++, 1, line);
+}
+
+void SessionScreens::closeChoiceBoxes() {
+    summary_->close();
+    for (auto box = choiceBoxes_.rbegin(); box != choiceBoxes_.rend(); ++box) (*box)->close();
+}
+
+void SessionScreens::runScrollLoop(Window& window, const std::vector<std::string>& buffer) {
+    ScrollWindow scroll(window, scrollKeys_);
+    scroll.setText(buffer);
+    scroll.setView({});
+    scroll.show();
+    runModal(screen_, scroll);
+    messageLine_.writeCentred(kStandardPrompt);
+}
+
+void SessionScreens::helpDemo() {
+    // Keys without an entry give the ERROR BEEP.
+    for (KeyCode key : {kF10, kLeft, kRight, kEnd}) scrollKeys_.remove(key);
+    scrollKeys_.bind(kAltF1, [this](ScrollWindow& scroll) { return toggleHelpZoom(scroll); });
+    const std::vector<std::string> buffer = scrollBuffer(helpText(), kHelpBufferLines);
+    messageLine_.writeCentred(kHelpScrollHint);
+    runScrollLoop(*help_, buffer);
+    help_.reset();
+    zoomedHelp_.reset();
+}
+
+KeyResult SessionScreens::toggleHelpZoom(ScrollWindow& scroll) {
+    if (scroll.window().textRows() < kZoomThreshold) {
+        // Keep the view where it was in the text, moved up only as far as the taller window
+        // needs to end at the buffer's last line; the cursor stays on its text line.
+        const ScrollView small = scroll.view();
+        scroll.moveTo(*zoomedHelp_);
+        const int top =
+            std::min(small.top, std::max(0, kHelpBufferLines - zoomedHelp_->textRows()));
+        scroll.setView({top, small.left, small.top + small.row - top, small.col});
+    } else {
+        scroll.moveTo(*help_);
+        scroll.setView({});
+    }
+    return KeyResult::handled();
+}
+
+void SessionScreens::reportDemo() {
+    scrollKeys_.remove(kAltF1);
+    scrollKeys_.remove(kF10);
+    const std::vector<std::string> buffer = scrollBuffer(reportText(), kReportBufferLines);
+    messageLine_.clear();
+    messageLine_.write(kReportScrollHint);
+    runScrollLoop(*report_, buffer);
+    report_.reset();
+}
+
+}  // namespace ornex
