@@ -107,7 +107,8 @@ void Consultant::runAction() {
 }
 
 void Consultant::tutorialAction() {
-    if (!services_.isNormalFile(kTutorialProgram)) {
+    const std::optional<std::string> tutorial = services_.findProgram(kTutorialProgram);
+    if (!tutorial) {
         messageLine_.clear();
         messageLine_.writeCentred(
             "CAN'T RUN TUTORIAL: 'ORNEX' NOT FOUND. PRESS ANY KEY TO CONTINUE.");
@@ -119,7 +120,7 @@ void Consultant::tutorialAction() {
         cover.open();
         screen_.flush();
         screen_.suspend();
-        services_.runProgram(std::string("./") + kTutorialProgram);
+        services_.runProgram(*tutorial);
         screen_.resume();
         cover.close();
         screen_.hideCursor();

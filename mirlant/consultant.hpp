@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "screen/menu.hpp"
@@ -14,8 +15,9 @@ namespace mirlant {
 
 // What the consultant needs from the operating system, replaceable in tests.
 struct ConsultantServices {
-    std::function<bool(const std::string& name)> isNormalFile;  // in the current directory
-    std::function<void(const std::string& path)> runProgram;    // in the foreground, waited for
+    // The path of a program file of that name, none when there is no such file.
+    std::function<std::optional<std::string>(const std::string& name)> findProgram;
+    std::function<void(const std::string& path)> runProgram;  // in the foreground, waited for
 };
 
 // The parts of a consultation that plug into the frame. An empty one is left out: the help

@@ -32,7 +32,10 @@ int main() {
         mirlant::Consultant consultant(
             scr,
             {[](const std::string& name) {
-                 return platform::findInCurrentDirectory(name).has_value();
+                 // The current directory first; then beside mirlant itself, so that the
+                 // tutorial starts from any directory.
+                 auto path = platform::findInCurrentDirectory(name);
+                 return path ? path : platform::findBesideExecutable(name);
              },
              [](const std::string& path) { platform::runChildProgram(path); }},
             std::move(parts));

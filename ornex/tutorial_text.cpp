@@ -74,7 +74,7 @@ constexpr InfoLine kStep9[] = {
     {U, 0, 2, "MIRLANT plays a short rising TRILL to acknowledge your commands and to"},
     {U, 1, 2, "tell you that it is waiting for your input."},
     {U, 2, 2, "If the TRILL disturbs you, select 'SOUND ON/OFF' from the MENU: a small"},
-    {U, 3, 2, "CHOICE BOX lets you silence it, or turn it back on."},
+    {U, 3, 2, "box lets you silence it, or turn it back on."},
     {U, 5, C, "You will hear the TRILL as you go on to the next step."},
 };
 
@@ -118,17 +118,17 @@ constexpr InfoLine kStep14[] = {
 
 constexpr InfoLine kStep15[] = {
     {L, 0, C, "In MIRLANT each answer brings up the next CHOICE BOX."},
-    {L, 1, C, "Instead of asking you all the questions, the tutorial now simulates"},
-    {L, 2, C, "a Consulting Session:"},
-    {L, 3, C, "it shows you all 7 CHOICE BOXES, already filled in"},
-    {L, 4, C, "with the answers for a sample problem."},
+    {L, 1, C, "Here the tutorial does not ask you the questions. Instead it simulates"},
+    {L, 2, C, "a Consulting Session for a sample problem:"},
+    {L, 3, C, "you will see all 7 CHOICE BOXES, one after the other,"},
+    {L, 4, C, "with the answers already filled in."},
 };
 
 constexpr InfoLine kStep16[] = {
     {L, 0, C, "THE SAMPLE PROBLEM: a random sample of 100 recent graduates of a"},
-    {L, 1, C, "management training program. Do the men and the women among them"},
-    {L, 2, C, "earn different salaries?"},
-    {L, 3, C, "The answer compares the mean salaries of the 2 sub-samples with a t-test."},
+    {L, 1, C, "management training program. Do the men among them earn different"},
+    {L, 2, C, "salaries from the women?"},
+    {L, 3, C, "The study compares the mean salaries of the 2 sub-samples with a t-test."},
     {L, 4, C, "Watch the CHOICE BOXES to see how MIRLANT arrives"},
     {L, 5, C, "at its recommendations for this study."},
 };

@@ -1,16 +1,34 @@
-// Looking up a regular file by name in the current directory.
+// Looking up a regular file by name in the current directory or beside the running program.
 #include "files.hpp"
 
 #include <sys/stat.h>
 
-namespace platform {
+#include <filesystem>
+#include <system_error>
 
-std::optional<std::string> findInCurrentDirectory(std::string_view name) {
+namespace platform {
+namespace {
+
+// A plain name (no directory in it) of a normal file, or of a link to one, in a directory.
+std::optional<std::string> findIn(const std::string& directory, std::string_view name) {
     if (name.empty() || name.find('/') != std::string_view::npos) return std::nullopt;
-    std::string path = "./" + std::string(name);
+    std::string path = directory + "/" + std::string(name);
     struct stat info {};
     if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     return path;
+}
+
+}  // namespace
+
+std::optional<std::string> findInCurrentDirectory(std::string_view name) {
+    return findIn(".", name);
+}
+
+std::optional<std::string> findBesideExecutable(std::string_view name) {
+    std::error_code error;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return std::nullopt;
+    return findIn(exe.parent_path().string(), name);
 }
 
 }  // namespace platform

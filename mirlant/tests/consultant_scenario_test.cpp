@@ -21,7 +21,10 @@ struct MirlantRun {
         s.backend.pushKeys(keys);
         return s.run([&](Screen& scr) {
             Consultant c(scr,
-                         {[&](const std::string&) { return tutorialPresent; },
+                         {[&](const std::string& name) -> std::optional<std::string> {
+                              if (!tutorialPresent) return std::nullopt;
+                              return "./" + name;
+                          },
                           [&](const std::string& path) { started.push_back(path); }},
                          std::move(parts));
             return c.run();
@@ -247,7 +250,7 @@ TEST_F(ConsultantTest, TutorialCoverFillsTheScreenAndTheSplashStepLimitComesBack
     bool covered = true;
     s.backend.pushKeys({'2', '4', kEnter});
     const auto code = s.run([&](Screen& scr) {
-        Consultant c(scr, {[](const std::string&) { return true; },
+        Consultant c(scr, {[](const std::string& name) { return "./" + name; },
                            [&](const std::string&) {
                                childAt = s.backend.nowMs();
                                for (const Cell& cell : s.backend.lastFrame().cells) {

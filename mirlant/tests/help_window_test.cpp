@@ -239,7 +239,9 @@ struct MenuHelpRun {
             parts.showHelp = [this](const std::string& k, const std::string& f, MessageLine& m) {
                 help.showHelp(k, f, m);
             };
-            Consultant c(scr, {[](const std::string&) { return false; }, [](const std::string&) {}},
+            Consultant c(scr,
+                         {[](const std::string&) { return std::optional<std::string>(); },
+                          [](const std::string&) {}},
                          std::move(parts));
             return c.run();
         });

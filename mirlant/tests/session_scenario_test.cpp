@@ -77,7 +77,9 @@ struct SessionRun {
             parts.runConsultingSession = [&](Sounds& sounds, MessageLine& messageLine) {
                 consultation.runSession(sounds, messageLine);
             };
-            Consultant c(scr, {[](const std::string&) { return false; }, [](const std::string&) {}},
+            Consultant c(scr,
+                         {[](const std::string&) { return std::optional<std::string>(); },
+                          [](const std::string&) {}},
                          std::move(parts));
             return c.run();
         });

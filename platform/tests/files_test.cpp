@@ -41,5 +41,12 @@ TEST(Files, FindsOnlyNormalFilesOfExactlyThatNameHere) {
     std::filesystem::current_path(saved);
 }
 
+TEST(Files, FindsFilesBesideTheRunningExecutable) {
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe");
+    EXPECT_EQ(findBesideExecutable(exe.filename().string()), exe.string());
+    EXPECT_EQ(findBesideExecutable("no-such-file-here"), std::nullopt);
+    EXPECT_EQ(findBesideExecutable("../" + exe.parent_path().filename().string()), std::nullopt);
+}
+
 }  // namespace
 }  // namespace platform
