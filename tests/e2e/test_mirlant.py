@@ -40,8 +40,8 @@ class MirlantTest(unittest.TestCase):
             if not data.endswith(".inx"):
                 shutil.copy(data, self.dir)
 
-    def start(self, rows=25, wait=True, env=None):
-        pane = Pane([MIRLANT], cwd=self.dir, rows=rows, env=env)
+    def start(self, rows=25, wait=True, env=None, program=MIRLANT):
+        pane = Pane([program], cwd=self.dir, rows=rows, env=env)
         pane.start()
         self.addCleanup(pane.close)
         if wait:
@@ -140,7 +140,8 @@ class MainMenu(MirlantTest):
         self.assert_current(pane, 0)
 
     def test_missing_tutorial_is_reported(self):
-        pane = self.start()
+        # A copy of mirlant with no tutorial beside it or in the working directory.
+        pane = self.start(program=shutil.copy(MIRLANT, self.dir))
         pane.send_text("2")
         pane.wait_for_text("CAN'T RUN TUTORIAL: 'ORNEX' NOT FOUND. PRESS ANY KEY TO CONTINUE.")
         pane.send_text(" ")
