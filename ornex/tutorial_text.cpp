@@ -351,7 +351,7 @@ std::vector<std::string> helpText() {
 
 std::vector<std::string> reportText() {
     std::vector<std::string> text(std::begin(kReportHead), std::end(kReportHead));
-    for (std::string_view line : kSummaryLines) text.push_back(" " + std::string(line));
+    for (std::string_view line : kSummaryLines) text.emplace_back(" ").append(line);
     text.insert(text.end(), std::begin(kReportTail), std::end(kReportTail));
     return text;
 }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "ornex/tests/tutorial_keys.hpp"
 #include "ornex/tutorial.hpp"
 #include "scenario/scenario.hpp"
 #include "screen/box_chars.hpp"
@@ -14,31 +15,6 @@ namespace {
 using namespace screen;
 
 const std::string kPrompt(kStandardPrompt);
-
-// The keys that finish step n when the user goes straight through.
-std::vector<KeyCode> finishingKeys(int n) {
-    switch (n) {
-        case 11:
-            return {kF1, kEsc};
-        case 13:
-            return {'1', kEnter};
-        case 26:
-            return {kEsc};
-        case 28:
-            return {'x'};
-        default:
-            return {kEnter};
-    }
-}
-
-// The keys that bring the tutorial to the wait of step n.
-std::vector<KeyCode> keysTo(int n) {
-    std::vector<KeyCode> keys;
-    for (int i = 1; i < n; ++i) {
-        for (KeyCode k : finishingKeys(i)) keys.push_back(k);
-    }
-    return keys;
-}
 
 std::vector<KeyCode> operator+(std::vector<KeyCode> a, const std::vector<KeyCode>& b) {
     a.insert(a.end(), b.begin(), b.end());
