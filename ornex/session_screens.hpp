@@ -45,12 +45,9 @@ class SessionScreens {
     void helpDemo();
     void reportDemo();
 
+  private:
     // Alt-F1 in the HELP WINDOW: 4 lines become 21 and back.
     screen::KeyResult toggleHelpZoom(screen::ScrollWindow& scroll);
-
-    screen::ScrollKeyTable& scrollKeys() { return scrollKeys_; }
-
-  private:
     void showSummaryBox();
     void writeSizeBox(screen::Window& box);
     void runScrollLoop(screen::Window& window, const std::vector<std::string>& buffer);
