@@ -11,29 +11,14 @@ namespace {
 
 using namespace screen;
 
-constexpr int kTitleColumn = 2;  // the title starts two cells right of the top-left corner
 constexpr int kOptionColumn = 2;
 constexpr int kContinuationColumn = 6;
-
-struct FieldPlace {
-    int row = 0;
-    int col = 0;
-};
-
-struct BoxLayout {
-    int top = 0;
-    int left = 0;
-    int rows = 0;
-    int cols = 0;
-    std::array<int, 6> optionRows{};  // the rows of options 1, 2, ...; a continuation line follows
-    std::array<FieldPlace, 3> fields{};
-};
 
 // Box 7's fields 2 and 3 have three explanatory lines above them, and a divider above those.
 constexpr int kExplanationLead = 4;
 constexpr int kDividerLead = 5;
 
-constexpr std::array<BoxLayout, kChoiceBoxCount> kLayouts{{
+constexpr std::array<ChoiceBoxLayout, kChoiceBoxCount> kLayouts{{
     {0, 0, 10, 54, {1, 3, 5}, {{{7, 10}}}},
     {1, 2, 10, 54, {1, 3, 5}, {{{7, 10}}}},
     {2, 4, 12, 54, {1, 3, 5, 6}, {{{9, 10}}}},
@@ -43,21 +28,22 @@ constexpr std::array<BoxLayout, kChoiceBoxCount> kLayouts{{
     {6, 12, 16, 62, {}, {{{1, 6}, {7, 5}, {13, 5}}}},
 }};
 
-const BoxLayout& layoutOf(int box) {
-    return kLayouts[static_cast<std::size_t>(box - 1)];
-}
-
-int colourOf(int box) {
-    return kChoiceBoxColours[static_cast<std::size_t>(box - 1) % kChoiceBoxColours.size()];
-}
-
 const ChoiceBoxSpec& specOf(int box) {
     return choiceBoxes()[static_cast<std::size_t>(box - 1)];
 }
 
-// The box's own texts: option lines, explanations and dividers (the form draws the prompts).
-void drawTexts(Window& window, int box) {
-    const BoxLayout& layout = layoutOf(box);
+}  // namespace
+
+const ChoiceBoxLayout& choiceBoxLayout(int box) {
+    return kLayouts[static_cast<std::size_t>(box - 1)];
+}
+
+int choiceBoxColour(int box) {
+    return kChoiceBoxColours[static_cast<std::size_t>(box - 1) % kChoiceBoxColours.size()];
+}
+
+void drawChoiceBoxTexts(Window& window, int box) {
+    const ChoiceBoxLayout& layout = choiceBoxLayout(box);
     const ChoiceBoxSpec& spec = specOf(box);
     for (std::size_t i = 0; i < spec.options.size(); ++i) {
         const int row = layout.optionRows[i];
@@ -71,7 +57,7 @@ void drawTexts(Window& window, int box) {
         if (explanation.empty()) continue;
         const int fieldRow = layout.fields[f].row;
         window.separator(Orientation::Horizontal, LineStyle::Double, fieldRow - kDividerLead, 0,
-                         window.textCols(), colourOf(box));
+                         window.textCols(), choiceBoxColour(box));
         for (std::size_t line = 0; line < explanation.size(); ++line) {
             window.write(fieldRow - kExplanationLead + static_cast<int>(line), kCentre,
                          explanation[line]);
@@ -79,30 +65,28 @@ void drawTexts(Window& window, int box) {
     }
 }
 
-}  // namespace
-
 ChoiceBox::ChoiceBox(Screen& screen, int box, MessageLine& messageLine, FormOptions options)
-    : window(screen, layoutOf(box).top, layoutOf(box).left, layoutOf(box).rows, layoutOf(box).cols,
-             colourOf(box), Border::Double),
+    : window(screen, choiceBoxLayout(box).top, choiceBoxLayout(box).left, choiceBoxLayout(box).rows,
+             choiceBoxLayout(box).cols, choiceBoxColour(box), Border::Double),
       form(window, messageLine, std::move(options)) {}
 
 ChoiceBoxes::ChoiceBoxes(Screen& screen, MessageLine& messageLine, ConsultationChoices& choices,
                          FieldHelp help) {
     for (int box = 1; box <= kChoiceBoxCount; ++box) {
-        const BoxLayout& layout = layoutOf(box);
+        const ChoiceBoxLayout& layout = choiceBoxLayout(box);
         const ChoiceBoxSpec& spec = specOf(box);
         FormOptions options;
         options.refusalTone = kFieldErrorTone;
         options.confirm = false;
-        options.fieldColour = colourOf(box);
-        options.currentFieldColour = colourOf(box);
+        options.fieldColour = choiceBoxColour(box);
+        options.currentFieldColour = choiceBoxColour(box);
         options.endPastLastField = true;
         options.showHelp = [help, spec](int field) {
             if (help) help(spec.fields[static_cast<std::size_t>(field)].helpKeyword);
         };
         auto& made = boxes_[static_cast<std::size_t>(box - 1)];
         made = std::make_unique<ChoiceBox>(screen, box, messageLine, std::move(options));
-        made->window.setTitle(std::string(spec.title), kTitleColumn);
+        made->window.setTitle(std::string(spec.title), kChoiceBoxTitleColumn);
         made->window.setOpening(OpenStyle::Plain);
         made->window.setShadow({true, kDarkShade, kBoxShadowColour});
         for (std::size_t f = 0; f < spec.fields.size(); ++f) {
@@ -119,7 +103,7 @@ ChoiceBoxes::ChoiceBoxes(Screen& screen, MessageLine& messageLine, ConsultationC
 void ChoiceBoxes::show(int number) {
     ChoiceBox& b = box(number);
     b.window.open();
-    drawTexts(b.window, number);
+    drawChoiceBoxTexts(b.window, number);
     b.form.show();
 }
 

@@ -21,6 +21,27 @@ inline constexpr screen::FormTone kFieldErrorTone{100, 30};
 // F1 in an entry field: help at the field's keyword.
 using FieldHelp = std::function<void(std::string_view keyword)>;
 
+// Where choice box k (1 to 7) stands on the screen and where its texts go inside it. The
+// tutorial draws its copies of the boxes from these too.
+struct FieldPlace {
+    int row = 0;
+    int col = 0;
+};
+struct ChoiceBoxLayout {
+    int top = 0;
+    int left = 0;
+    int rows = 0;
+    int cols = 0;
+    std::array<int, 6> optionRows{};  // the rows of options 1, 2, ...; a continuation line follows
+    std::array<FieldPlace, 3> fields{};  // where each entry field's prompt starts
+};
+inline constexpr int kChoiceBoxTitleColumn = 2;  // two cells right of the top-left corner
+
+const ChoiceBoxLayout& choiceBoxLayout(int box);
+int choiceBoxColour(int box);
+// The box's own texts: option lines, explanations and dividers; the prompts are the fields'.
+void drawChoiceBoxTexts(screen::Window& window, int box);
+
 struct ChoiceBox {
     ChoiceBox(screen::Screen& screen, int box, screen::MessageLine& messageLine,
               screen::FormOptions options);

@@ -1,8 +1,7 @@
 // The logical colours of the tutorial's screen and of its copies of the consultant's screens, by
-// the part of the screen that shows them.
+// the part of the screen that shows them; the choice boxes and the SUMMARY BOX take the
+// consultant's own.
 #pragma once
-
-#include <array>
 
 namespace ornex {
 
@@ -14,8 +13,6 @@ inline constexpr int kBlinkingColour = 4;  // blinking bright white on blue
 
 inline constexpr int kInfoBoxColour = 7;   // bright white on blue
 inline constexpr int kQuitBoxColour = 24;  // bright white on red
-// The choice boxes' and the SUMMARY BOX's shadow, drawn in the dark shade.
-inline constexpr int kBoxShadowColour = 9;  // black on cyan
 
 // The demonstration menu, a copy of the consultant's main menu with its first item current.
 inline constexpr int kMenuColour = 7;          // bright white on blue: frame and separators
@@ -24,9 +21,5 @@ inline constexpr int kMenuHotKeyColour = 12;   // black on cyan: an item's digit
 inline constexpr int kMenuCurrentColour = 12;  // black on cyan: the whole first item
 
 inline constexpr int kReportWindowColour = 43;  // bright cyan on blue
-inline constexpr int kSummaryBoxColour = 24;    // bright white on red
-// Choice boxes 1 to 7 in turn: bright cyan on blue, bright white on red, yellow on brown. Texts
-// in a box, the answer typed into box 1 and box 7's rules included, take the box's colour.
-inline constexpr std::array<int, 7> kChoiceBoxColours{43, 24, 46, 43, 24, 46, 43};
 
 }  // namespace ornex

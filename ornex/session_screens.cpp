@@ -2,7 +2,9 @@
 #include "session_screens.hpp"
 
 #include "colours.hpp"
+#include "consult/choice_boxes.hpp"
 #include "consult/choice_catalogue.hpp"
+#include "consult/colours.hpp"
 #include "screen/colours.hpp"
 #include "tutorial_text.hpp"
 
@@ -10,8 +12,6 @@ namespace ornex {
 namespace {
 
 using namespace screen;
-
-constexpr int kTitleColumn = 2;
 
 constexpr Rect kMenuRect{9, 30, 9, 21};
 constexpr Rect kHelpRect{18, 0, 6, 80};
@@ -21,37 +21,14 @@ constexpr Rect kSummaryRect{7, 4, 15, 72};
 // Below this many inner lines the HELP WINDOW is at its small size.
 constexpr int kZoomThreshold = 10;
 
-// Where a choice box stands and where its texts go: the row of each option line (from column
-// 2) and of the prompt (from column 10, so that the answer stands at column 40).
-struct ChoiceBoxLayout {
-    Rect rect;
-    std::array<int, 6> optionRows;
-    int promptRow;
-};
-
-constexpr std::array<ChoiceBoxLayout, 7> kChoiceBoxes{{
-    {{0, 0, 10, 54}, {1, 3, 5}, 7},
-    {{1, 2, 10, 54}, {1, 3, 5}, 7},
-    {{2, 4, 12, 54}, {1, 3, 5, 6}, 9},
-    {{3, 6, 12, 54}, {1, 3, 5, 6, 7}, 9},
-    {{4, 8, 14, 54}, {1, 3, 4, 6, 7, 9}, 11},
-    {{5, 10, 14, 54}, {1, 3, 4, 6, 8, 9}, 11},
-    {{6, 12, 16, 62}, {}, 0},
-}};
-constexpr int kOptionColumn = 2;
-constexpr int kContinuationColumn = 6;
-constexpr int kPromptColumn = 10;
-constexpr int kAnswerColumn = 40;
-constexpr int kFirstBoxPromptRow = 7;
-
-// Box 7: where each of its three prompts stands. A double rule and the field's explanation lie
-// in the five rows above the second and third prompts.
-struct SizeField {
-    int row;
-    int col;
-};
-constexpr std::array<SizeField, 3> kSizeFields{{{1, 6}, {7, 5}, {13, 5}}};
-constexpr int kRuleAbove = 5;
+// Choice box 1's answer stands right after its prompt.
+const consult::FieldPlace& firstAnswerPlace() {
+    return consult::choiceBoxLayout(1).fields[0];
+}
+int firstAnswerColumn() {
+    return firstAnswerPlace().col +
+           static_cast<int>(consult::choiceBoxes()[0].fields[0].prompt.size());
+}
 
 std::unique_ptr<Window> makeWindow(Screen& screen, const Rect& r, int colour) {
     return std::make_unique<Window>(screen, r.top, r.left, r.rows, r.cols, colour, Border::Double);
@@ -78,10 +55,13 @@ void SessionScreens::createPlainWindows() {
 void SessionScreens::createChoiceBoxes() {
     const auto specs = consult::choiceBoxes();
     for (std::size_t i = 0; i < choiceBoxes_.size(); ++i) {
-        choiceBoxes_[i] = makeWindow(screen_, kChoiceBoxes[i].rect, kChoiceBoxColours[i]);
-        choiceBoxes_[i]->setTitle(std::string(specs[i].title), kTitleColumn);
+        const int n = static_cast<int>(i) + 1;
+        const consult::ChoiceBoxLayout& l = consult::choiceBoxLayout(n);
+        choiceBoxes_[i] =
+            makeWindow(screen_, {l.top, l.left, l.rows, l.cols}, consult::choiceBoxColour(n));
+        choiceBoxes_[i]->setTitle(std::string(specs[i].title), consult::kChoiceBoxTitleColumn);
     }
-    summary_ = makeWindow(screen_, kSummaryRect, kSummaryBoxColour);
+    summary_ = makeWindow(screen_, kSummaryRect, consult::kSummaryBoxColour);
     summary_->setTitle(std::string(kSummaryTitle));
 }
 
@@ -112,42 +92,20 @@ void SessionScreens::showChoiceBox(int n) {
     const auto index = static_cast<std::size_t>(n - 1);
     Window& box = *choiceBoxes_[index];
     box.open();
-    if (n == 7) {
-        writeSizeBox(box);
-        return;
+    consult::drawChoiceBoxTexts(box, n);
+    // The prompts, each with the sample session's answer; box 1 waits for the user's.
+    const auto fields = consult::choiceBoxes()[index].fields;
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        const consult::FieldPlace& place = consult::choiceBoxLayout(n).fields[f];
+        const std::string_view answer = n == 1 ? "" : kSampleAnswers[index][f];
+        box.write(place.row, place.col, std::string(fields[f].prompt) + std::string(answer));
     }
-    const ChoiceBoxLayout& layout = kChoiceBoxes[index];
-    const auto options = consult::choiceBoxes()[index].options;
-    for (std::size_t i = 0; i < options.size(); ++i) {
-        box.write(layout.optionRows[i], kOptionColumn, options[i].line);
-        if (!options[i].continuation.empty()) {
-            box.write(layout.optionRows[i] + 1, kContinuationColumn, options[i].continuation);
-        }
-    }
-    const std::string prompt(consult::choiceBoxes()[index].fields[0].prompt);
-    if (n == 1) {
-        box.write(layout.promptRow, kPromptColumn, prompt);
-        box.write(layout.promptRow, kAnswerColumn, "X", kBlinkingColour);
-    } else {
-        box.write(layout.promptRow, kPromptColumn, prompt + std::string(kSampleChoices[index]));
-    }
-}
-
-void SessionScreens::writeSizeBox(Window& box) {
-    const auto fields = consult::choiceBoxes()[6].fields;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const SizeField& f = kSizeFields[i];
-        box.write(f.row, f.col, std::string(fields[i].prompt) + std::string(kSampleSizes[i]));
-        if (fields[i].explanation.empty()) continue;
-        box.separator(Orientation::Horizontal, LineStyle::Double, f.row - kRuleAbove, 0,
-                      box.textCols(), box.colour());
-        int row = f.row - kRuleAbove + 1;
-        for (std::string_view line : fields[i].explanation) box.write(row++, kCentre, line);
-    }
+    if (n == 1) box.write(firstAnswerPlace().row, firstAnswerColumn(), "X", kBlinkingColour);
 }
 
 void SessionScreens::writeDigitOne() {
-    choiceBoxes_[0]->write(kFirstBoxPromptRow, kAnswerColumn, "1", kChoiceBoxColours[0]);
+    Window& box = *choiceBoxes_[0];
+    box.write(firstAnswerPlace().row, firstAnswerColumn(), kSampleAnswers[0][0], box.colour());
 }
 
 // The SUMMARY BOX appears at once but, like the choice boxes, shrinks into its centre point.

@@ -49,7 +49,6 @@ class SessionScreens {
     // Alt-F1 in the HELP WINDOW: 4 lines become 21 and back.
     screen::KeyResult toggleHelpZoom(screen::ScrollWindow& scroll);
     void showSummaryBox();
-    void writeSizeBox(screen::Window& box);
     void runScrollLoop(screen::Window& window, const std::vector<std::string>& buffer);
 
     screen::Screen& screen_;

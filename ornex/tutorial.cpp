@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "colours.hpp"
+#include "consult/colours.hpp"
 #include "screen/box_chars.hpp"
 #include "screen/ready_made.hpp"
 #include "screen/tone.hpp"
@@ -84,8 +85,8 @@ void Tutorial::setupWindows() {
     screens_.createPlainWindows();
     upper_ = makeInfoBox(screen_, kUpperRect);
     lower_ = makeInfoBox(screen_, kLowerRect);
-    screen_.setWindowDefaults({Shadow{true, kDarkShade, kBoxShadowColour}, OpenStyle::Exploding,
-                               StartShape::CentrePoint, kBoxStepLimit});
+    screen_.setWindowDefaults({Shadow{true, kDarkShade, consult::kBoxShadowColour},
+                               OpenStyle::Exploding, StartShape::CentrePoint, kBoxStepLimit});
     screens_.createChoiceBoxes();
 }
 

@@ -45,9 +45,10 @@ inline constexpr std::string_view kResumeAnswer = "Press [ESC] to Resume";
 inline constexpr std::array<std::string_view, 4> kMenuItems{"1-RUN MIRLANT", "2-Tutorial",
                                                             "3-Sound On/Off", "4-QUIT MIRLANT"};
 
-// The sample session: the option chosen in boxes 1 to 6, and box 7's three numbers.
-inline constexpr std::array<std::string_view, 6> kSampleChoices{"1", "1", "3", "2", "4", "1"};
-inline constexpr std::array<std::string_view, 3> kSampleSizes{"100", "1", "2"};
+// The sample session's answers, field by field, in boxes 1 to 7: the option chosen in boxes 1
+// to 6 (the user types box 1's), and box 7's three numbers.
+inline constexpr std::array<std::array<std::string_view, 3>, 7> kSampleAnswers{
+    {{"1"}, {"1"}, {"3"}, {"2"}, {"4"}, {"1"}, {"100", "1", "2"}}};
 
 inline constexpr std::string_view kSummaryTitle = " SUMMARY OF YOUR CHOICES: ";
 // The SUMMARY BOX: the nine summary lines, then the tutorial's note below the rule.
