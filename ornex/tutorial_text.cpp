@@ -88,7 +88,7 @@ constexpr InfoLine kStep10[] = {
 
 constexpr InfoLine kStep11[] = {
     {U, 0, C, "Next comes MIRLANT's HELP SYSTEM."},
-    {U, 1, C, "At any point of a Consulting Session, press F1 for help. It appears"},
+    {U, 1, C, "In the MENU and in every CHOICE BOX, press F1 for help. It appears"},
     {U, 2, C, "in a HELP WINDOW just above the MESSAGE LINE."},
     {U, 4, C, "Press F1 now, and read about the HELP SYSTEM in the HELP WINDOW itself."},
 };
@@ -151,7 +151,7 @@ constexpr InfoLine kStep19[] = {
 constexpr InfoLine kStep20[] = {
     {L, 0, C, "If a choice contradicts an answer in an earlier CHOICE BOX, MIRLANT"},
     {L, 1, C, "beeps and shows an error message that names the boxes in conflict."},
-    {L, 2, C, "You can go back to any earlier CHOICE BOX"},
+    {L, 2, C, "You can press ESC to go back to any earlier CHOICE BOX"},
     {L, 3, C, "and change your answer there."},
 };
 
@@ -199,8 +199,8 @@ constexpr std::string_view kSummaryLines[] = {
 
 constexpr std::string_view kSummaryNote[] = {
     "After the last CHOICE BOX, MIRLANT sums up your choices like this.",
-    "Review them here: accept them all, or go back to any CHOICE BOX",
-    "and change your answer there.",
+    "Review them: ENTER accepts them all, ESC takes you back to the",
+    "CHOICE BOXES, where you can change any answer.",
 };
 
 constexpr std::string_view kHelpText[] = {
@@ -269,26 +269,26 @@ constexpr std::string_view kReportTail[] = {
     " Then follows the main body of the report, in 3 parts:",
     "",
     " GENERAL RECOMMENDATIONS:",
-    " This part tells you whether inferential statistics (significance tests)",
-    " are legitimate for the type of sampling you chose in CHOICE BOX 1, and",
-    " comments on the descriptive statistics that you should report for your",
-    " study.",
+    " This part tells you whether inferential statistics (confidence intervals",
+    " and significance tests) are legitimate for the type of sampling you chose",
+    " in CHOICE BOX 1, and comments on the descriptive statistics that you",
+    " should report for your study.",
     "",
     " RECOMMENDED DESCRIPTIVE STATISTICS:",
     " This part lists the descriptive statistics that are likely to be",
     " appropriate for your data.",
     " For the sample problem of this tutorial it would recommend comparing the",
-    " two sub-samples by their mean salaries, and reporting the standard",
-    " deviation of each sub-sample along with its mean.",
+    " two sub-samples by their mean salaries and the difference between them,",
+    " with the standard deviation of each sub-sample (and medians if skewed).",
     "",
     " RECOMMENDED INFERENTIAL STATISTICS:",
     " When inferential statistics are legitimate (random sampling or random",
     " assignment in CHOICE BOX 1), MIRLANT recommends the significance tests",
-    " that are most appropriate for your data, and reminds you of their",
-    " assumptions and possible limitations.",
-    " For the sample problem it would recommend a t-test for 2 independent",
-    " samples, and list its 4 main assumptions: random sampling, independent",
-    " observations, normal distributions and equal variances in the populations.",
+    " and confidence intervals that suit your data, and reminds you of their",
+    " assumptions and possible limitations. For the sample problem it would",
+    " recommend a t-test for 2 independent samples, and list its 4 main",
+    " assumptions: interval measurement, independent cases, normal populations",
+    " and equal variances, which Welch's t-test, the usual choice, does not need.",
     "",
     " **************************************************************************",
 };
