@@ -84,4 +84,13 @@ void appendRecommendations(ReportAssembly& report) {
     }
 }
 
+StoreError appendRecommendationsFromFile(ReportText& text, const ConsultationChoices& choices,
+                                         const std::filesystem::path& textFile) {
+    SectionStore store(kRecommendationCapacity, kRecommendationWidth);
+    if (!loadRecommendationText(store, textFile)) return store.lastError();
+    ReportAssembly assembly{choices, store, text};
+    appendRecommendations(assembly);
+    return StoreError::None;
+}
+
 }  // namespace consult

@@ -2,6 +2,7 @@
 // sampling advice and the sections of one rule family.
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 #include <vector>
 
@@ -54,5 +55,11 @@ SectionList recommendedSections(const ConsultationChoices& choices);
 // Everything after the summary: disclaimer, sampling advice, heading I and the rule family's
 // sections, read from the loaded store.
 void appendRecommendations(ReportAssembly& report);
+
+// Loads the recommendation text (through its index) into a store of its own and appends the
+// recommendations from it. When the text cannot be loaded nothing is appended and the store's
+// error is returned.
+StoreError appendRecommendationsFromFile(ReportText& text, const ConsultationChoices& choices,
+                                         const std::filesystem::path& textFile);
 
 }  // namespace consult

@@ -1,6 +1,8 @@
 // Loading a section text file (directly or through its index) and selecting its sections.
 #include "section_store.hpp"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <optional>
 #include <system_error>
@@ -24,6 +26,13 @@ bool indexIsCurrent(const std::filesystem::path& text, const std::filesystem::pa
     if (ec) return false;
     const auto indexTime = std::filesystem::last_write_time(index, ec);
     return !ec && indexTime >= textTime;
+}
+
+// An index is written only where this user may create files: an installed text in a read-only
+// folder is read in full every time instead.
+bool canWriteBeside(const std::filesystem::path& index) {
+    const std::filesystem::path folder = index.parent_path();
+    return ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
 }
 
 }  // namespace
@@ -71,7 +80,7 @@ bool SectionStore::load(const std::filesystem::path& path, bool withIndex) {
     fileSize_ = std::filesystem::file_size(path, ec);
     if (ec) fileSize_ = 0;
 
-    if (!withIndex) return loadText(false, {});
+    if (!withIndex) return loadText(false, false, {});
     std::filesystem::path indexPath = path;
     indexPath.replace_extension(".inx");
     if (indexIsCurrent(path, indexPath)) {
@@ -86,10 +95,10 @@ bool SectionStore::load(const std::filesystem::path& path, bool withIndex) {
                 break;
         }
     }
-    return loadText(true, indexPath);
+    return loadText(true, canWriteBeside(indexPath), indexPath);
 }
 
-bool SectionStore::loadText(bool writeIndex, const std::filesystem::path& indexPath) {
+bool SectionStore::loadText(bool indexed, bool writeIndex, const std::filesystem::path& indexPath) {
     const auto capacity = static_cast<std::size_t>(capacity_);
     LineReader reader(file_, width_);
     std::string line;
@@ -120,6 +129,8 @@ bool SectionStore::loadText(bool writeIndex, const std::filesystem::path& indexP
             error != StoreError::None) {
             return fail(error);
         }
+    }
+    if (indexed) {
         // The index keeps a keyword line whole; in the store a keyword ends at a second "*".
         for (StoreRow& row : rows_) {
             if (row.kind == RowKind::Text) continue;

@@ -64,7 +64,9 @@ class SectionStore {
     friend void freeStore(SectionStore&);
 
     bool load(const std::filesystem::path& path, bool withIndex);
-    bool loadText(bool writeIndex, const std::filesystem::path& indexPath);
+    // Reads the whole text. The keyword rows of an indexed text end at a second "*", as they
+    // do when read from the index; writeIndex writes that index anew.
+    bool loadText(bool indexed, bool writeIndex, const std::filesystem::path& indexPath);
     bool finishLoad(bool keepFileOpen);
     bool fail(StoreError error);
     void clearRows();
@@ -88,8 +90,8 @@ class SectionStore {
 // Loads the recommendation text file through its index file (the path with its extension
 // replaced by ".inx"): the index is read when it exists, is not older than the text and proves
 // to be the complete index of this text; otherwise the text is read in full and the index
-// written anew. Empties the store first; on failure the store stays empty and lastError() tells
-// why.
+// written anew, unless this user cannot create files in the text's folder. Empties the store first;
+// on failure the store stays empty and lastError() tells why.
 bool loadRecommendationText(SectionStore& store, const std::filesystem::path& path);
 
 // Loads a section text file without any index (the help text).

@@ -8,8 +8,13 @@
 namespace mirlant {
 
 Consultation::Consultation(screen::ScrollKeyTable& keys, platform::PrinterPort& printer,
-                           const platform::DateTimeSource& clock, HelpHook help)
-    : keys_(keys), printer_(printer), clock_(clock), help_(std::move(help)) {}
+                           const platform::DateTimeSource& clock, HelpHook help,
+                           std::filesystem::path textFile)
+    : keys_(keys),
+      printer_(printer),
+      clock_(clock),
+      help_(std::move(help)),
+      textFile_(std::move(textFile)) {}
 
 void Consultation::runSession(Sounds& sounds, screen::MessageLine& messageLine) {
     screen::Screen& screen = sounds.screen;
@@ -21,7 +26,7 @@ void Consultation::runSession(Sounds& sounds, screen::MessageLine& messageLine) 
     }
     // This session's report: released with the window when the session ends, shown or not.
     const std::unique_ptr<ReportWindow> report = openReportWindow(screen, keys_);
-    const ReportServices services{sounds, messageLine, printer_, clock_};
+    const ReportServices services{sounds, messageLine, printer_, clock_, textFile_};
     consult::runConsultingSession(
         *boxes_, {screen, messageLine, choices_, report->text, [&sounds] { sounds.trill(); },
                   [&] { assembleReport(*report, choices_, services); }});

@@ -2,12 +2,14 @@
 // Session with its own REPORT WINDOW each time the user runs it.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "consult/choice_boxes.hpp"
 #include "consult/consultation_choices.hpp"
+#include "consult/report_assembly.hpp"
 #include "platform/date_time.hpp"
 #include "platform/printer_port.hpp"
 #include "screen/message_line.hpp"
@@ -22,9 +24,11 @@ using HelpHook = std::function<void(const std::string& keyword, const std::strin
 
 class Consultation {
   public:
-    // The key table is the program's shared one; the printer and the clock serve every print.
+    // The key table is the program's shared one; the printer and the clock serve every print;
+    // every report is assembled from the recommendation text at textFile.
     Consultation(screen::ScrollKeyTable& keys, platform::PrinterPort& printer,
-                 const platform::DateTimeSource& clock, HelpHook help);
+                 const platform::DateTimeSource& clock, HelpHook help,
+                 std::filesystem::path textFile = consult::kRecommendationFile);
 
     // One session: builds the boxes the first time, makes this session's REPORT WINDOW, and
     // returns when the report has been shown or the user has left box 1.
@@ -37,6 +41,7 @@ class Consultation {
     platform::PrinterPort& printer_;
     const platform::DateTimeSource& clock_;
     HelpHook help_;
+    std::filesystem::path textFile_;
     consult::ConsultationChoices choices_;
     std::unique_ptr<consult::ChoiceBoxes> boxes_;
 };

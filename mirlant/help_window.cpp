@@ -86,8 +86,8 @@ HelpWindow::HelpWindow(Screen& screen, ScrollKeyTable& keys)
 
 HelpWindow::~HelpWindow() = default;
 
-bool HelpWindow::openHelpFile() {
-    loaded_ = consult::loadSectionText(store_, std::string(consult::kHelpFile));
+bool HelpWindow::openHelpFile(const std::filesystem::path& path) {
+    loaded_ = consult::loadSectionText(store_, path);
     return loaded_;
 }
 

@@ -2,6 +2,7 @@
 // the whole screen, with the general help of the menu or form one F1 further.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,9 +34,9 @@ class HelpWindow {
     HelpWindow(const HelpWindow&) = delete;
     HelpWindow& operator=(const HelpWindow&) = delete;
 
-    // Loads the help file from the current directory; on failure the store stays empty and
-    // every request ends in "No help available".
-    bool openHelpFile();
+    // Loads the help file; on failure the store stays empty and every request ends in
+    // "No help available".
+    bool openHelpFile(const std::filesystem::path& path = consult::kHelpFile);
 
     // Shows help and returns when the user leaves it with ENTER or ESC; the screen, the MESSAGE
     // LINE (covered meanwhile by a copy of it) and the cursor are then as they were.

@@ -1,15 +1,52 @@
-// mirlant: the statistics consultant.
+// mirlant: the statistics consultant, full-screen or, with --report, a report on standard output.
+#include <array>
+#include <iostream>
+
+#include "consult/help_text.hpp"
+#include "consult/report_assembly.hpp"
 #include "mirlant/consultant.hpp"
 #include "mirlant/consultation.hpp"
 #include "mirlant/help_window.hpp"
+#include "mirlant/report_command.hpp"
 #include "platform/child_program.hpp"
+#include "platform/command_line.hpp"
+#include "platform/data_files.hpp"
 #include "platform/files.hpp"
 #include "platform/printer_choice.hpp"
 #include "screen/terminal_program.hpp"
 
-int main() {
-    // The spooler's queue, or the print file in the current directory when there is none.
-    const std::unique_ptr<platform::PrinterPort> printer = platform::openPrinter({}, "mirlant.prn");
+namespace {
+
+constexpr platform::OptionSpec kReportOption{"report", true};
+constexpr platform::OptionSpec kPrintOption{"print"};
+constexpr std::array kOptions{platform::kHelpOption,
+                              platform::kVersionOption,
+                              platform::kPrinterOption,
+                              platform::kPrintFileOption,
+                              kReportOption,
+                              kPrintOption};
+
+constexpr std::string_view kUsage =
+    "Usage: mirlant [--printer NAME | --print-file PATH]\n"
+    "       mirlant --report ANSWERS [--print]\n"
+    "       mirlant --help | --version\n"
+    "\n"
+    "Without --report, the statistics consultant runs full-screen in the terminal.\n"
+    "\n"
+    "  --printer NAME     print to the print queue NAME\n"
+    "  --print-file PATH  print to the file PATH (default: mirlant.prn here)\n"
+    "  --report ANSWERS   write the report for the nine answers of a session, in\n"
+    "                     box order and separated by commas: sampling,\n"
+    "                     independence, focus, complexity, dependent level,\n"
+    "                     independent level, cases, variables, sub-samples\n"
+    "                     (e.g. 1,1,3,2,4,1,100,1,2)\n"
+    "  --print            with --report: write the bytes the printer receives\n"
+    "  --help             show this help and exit\n"
+    "  --version          show the version and exit\n";
+
+constexpr platform::ProgramUsage kProgramUsage{"mirlant", kUsage};
+
+int runConsultant(platform::PrinterPort& printer) {
     return screen::runTerminalProgram("mirlant", [&printer](screen::Screen& scr) {
         // One key table for all of the consultant's scroll windows.
         screen::ScrollKeyTable scrollKeys;
@@ -20,10 +57,13 @@ int main() {
             help.showHelp(keyword, fallback, messageLine);
         };
         platform::SystemDateTime clock;
-        mirlant::Consultation consultation(scrollKeys, *printer, clock, showHelp);
+        mirlant::Consultation consultation(scrollKeys, printer, clock, showHelp,
+                                           platform::findDataFile(consult::kRecommendationFile));
 
         mirlant::ConsultantParts parts;
-        parts.openHelpFile = [&help] { return help.openHelpFile(); };
+        parts.openHelpFile = [&help] {
+            return help.openHelpFile(platform::findDataFile(consult::kHelpFile));
+        };
         parts.showHelp = showHelp;
         parts.runConsultingSession = [&consultation](mirlant::Sounds& sounds,
                                                      screen::MessageLine& messageLine) {
@@ -41,4 +81,31 @@ int main() {
             std::move(parts));
         return consultant.run();
     });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const platform::CommandLine line = platform::parseCommandLine(argc, argv, kOptions);
+    if (auto status = platform::answerCommonOptions(line, kProgramUsage, std::cout, std::cerr)) {
+        return *status;
+    }
+    if (!line.operands.empty()) {
+        return platform::unexpectedOperand(kProgramUsage, line.operands[0], std::cerr);
+    }
+    if (const auto answers = line.value(kReportOption.name)) {
+        const platform::SystemDateTime clock;
+        return mirlant::runReportCommand(
+            {*answers, line.has(kPrintOption.name),
+             platform::findDataFile(consult::kRecommendationFile), clock},
+            kUsage, std::cout, std::cerr);
+    }
+    if (line.has(kPrintOption.name)) {
+        return platform::usageError(kProgramUsage, "--print goes with --report", std::cerr);
+    }
+    // The printer is chosen before the terminal is taken over: asking the spooler may take a
+    // moment.
+    const std::unique_ptr<platform::PrinterPort> printer =
+        platform::openPrinter(platform::printerRequest(line), "mirlant.prn");
+    return runConsultant(*printer);
 }

@@ -6,16 +6,13 @@
 #include "printed_report.hpp"
 
 namespace mirlant {
-namespace {
-
-enum class Delivery { Complete, Incomplete, None };
 
 // One print is one job for the printer, named after the program and the time of the print.
 // Sending stops at the first write that fails; the closing lines still go, so that whatever
 // reached the printer ends with the banner. A job the printer cannot take at its end is lost
 // whole.
-Delivery send(const consult::ReportText& text, const platform::DateTime& when,
-              platform::PrinterPort& printer) {
+Delivery sendReport(const consult::ReportText& text, const platform::DateTime& when,
+                    platform::PrinterPort& printer) {
     printer.beginJob("mirlant report, " + printedDate(when) + " " + printedTime(when));
     bool complete = printer.write(reportOpening());
     bool any = complete;
@@ -29,8 +26,6 @@ Delivery send(const consult::ReportText& text, const platform::DateTime& when,
     if (complete && closed) return Delivery::Complete;
     return any || closed ? Delivery::Incomplete : Delivery::None;
 }
-
-}  // namespace
 
 PrinterAnswer printerReady(const ReportServices& services) {
     screen::MessageLine& line = services.messageLine;
@@ -54,7 +49,7 @@ void printReport(const consult::ReportText& text, const ReportServices& services
         sounds.trill();
         line.writeCentred("SENDING RESULTS TO PRINTER -- PLEASE WAIT", kPrintingColour);
         sounds.screen.flush();
-        switch (send(text, when, services.printer)) {
+        switch (sendReport(text, when, services.printer)) {
             case Delivery::Complete:
                 sounds.trill();
                 line.writeCentred("RESULTS SENT TO PRINTER -- PRESS ANY KEY TO CONTINUE",

@@ -2,6 +2,9 @@
 // and the print itself with its sounds and MESSAGE LINE texts.
 #pragma once
 
+#include <filesystem>
+
+#include "consult/report_assembly.hpp"
 #include "consult/report_text.hpp"
 #include "platform/date_time.hpp"
 #include "platform/printer_port.hpp"
@@ -16,9 +19,18 @@ struct ReportServices {
     screen::MessageLine& messageLine;
     platform::PrinterPort& printer;
     const platform::DateTimeSource& clock;
+    // The recommendation text the report is assembled from.
+    std::filesystem::path textFile{consult::kRecommendationFile};
 };
 
 enum class PrinterAnswer { Ready, Cancelled };
+
+enum class Delivery { Complete, Incomplete, None };
+
+// Sends the whole report with its end banner (dated `when`) to the printer; how much of it the
+// printer took.
+Delivery sendReport(const consult::ReportText& text, const platform::DateTime& when,
+                    platform::PrinterPort& printer);
 
 // Checks the printer; while it is off-line, says so and waits for a key: ESC cancels, any other
 // key checks again.

@@ -55,13 +55,12 @@ void showReport(ReportWindow& report, const ReportServices& services) {
 
 void assembleReport(ReportWindow& report, const consult::ConsultationChoices& choices,
                     const ReportServices& services) {
-    consult::SectionStore store(consult::kRecommendationCapacity, consult::kRecommendationWidth);
-    if (!consult::loadRecommendationText(store, std::string(consult::kRecommendationFile))) {
-        consult::showLoadFailure(services.sounds.screen, services.messageLine, store.lastError());
+    if (const consult::StoreError error =
+            consult::appendRecommendationsFromFile(report.text, choices, services.textFile);
+        error != consult::StoreError::None) {
+        consult::showLoadFailure(services.sounds.screen, services.messageLine, error);
         return;
     }
-    consult::ReportAssembly assembly{choices, store, report.text};
-    consult::appendRecommendations(assembly);
     services.messageLine.clear();
     services.messageLine.write(consult::kReportScrollHint);
     showReport(report, services);

@@ -21,20 +21,19 @@ void Form::addField(FormField field) {
     loadEntry(static_cast<int>(fields_.size()) - 1);
 }
 
-FieldType Form::typeOf(const FormField& f) const {
-    if (std::holds_alternative<std::uint16_t*>(f.binding)) return FieldType::UInt16;
-    if (std::holds_alternative<std::int16_t*>(f.binding)) return FieldType::Int16;
+FieldType fieldType(const FieldBinding& binding) {
+    if (std::holds_alternative<std::uint16_t*>(binding)) return FieldType::UInt16;
+    if (std::holds_alternative<std::int16_t*>(binding)) return FieldType::Int16;
     return FieldType::Double;
 }
 
-double Form::boundValue(const FormField& f) const {
+double boundValue(const FormField& f) {
     if (const auto* whole = std::get_if<std::uint16_t*>(&f.binding)) return **whole;
     if (const auto* whole = std::get_if<std::int16_t*>(&f.binding)) return **whole;
     return *std::get<double*>(f.binding);
 }
 
-void Form::store(const FormField& f, double v) {
-    // checkValue has made sure the variable can hold v.
+void storeValue(const FormField& f, double v) {
     if (auto* unsignedWhole = std::get_if<std::uint16_t*>(&f.binding)) {
         **unsignedWhole = static_cast<std::uint16_t>(v);
     } else if (auto* whole = std::get_if<std::int16_t*>(&f.binding)) {
@@ -44,10 +43,32 @@ void Form::store(const FormField& f, double v) {
     }
 }
 
+EntryError checkFieldValue(const FormField& f, double v) {
+    const FieldType type = fieldType(f.binding);
+    const EntryError error = checkValue(v, type, f.range);
+    if (error == EntryError::None && type == FieldType::Double && !fitsMask(v, f.mask)) {
+        return EntryError::OutOfRange;
+    }
+    return error;
+}
+
+ParsedEntry checkEntry(const FormField& f, std::string_view text) {
+    std::string typed;
+    for (const char c : text) typed += entryCharacter(c);
+    ParsedEntry parsed = parseEntry(typed, fieldType(f.binding));
+    if (parsed.error != EntryError::None) return parsed;
+    bool typeable = typed.size() <= f.mask.size();
+    for (std::size_t i = 0; typeable && i < typed.size(); ++i) {
+        typeable = maskAllows(f.mask[i], typed[i]);
+    }
+    parsed.error = typeable ? checkFieldValue(f, parsed.value) : EntryError::OutOfRange;
+    return parsed;
+}
+
 void Form::loadEntry(int index) {
     const FormField& f = fields_[static_cast<std::size_t>(index)];
     Entry& e = entries_[static_cast<std::size_t>(index)];
-    e.text = formatEntry(boundValue(f), f.mask, typeOf(f));
+    e.text = formatEntry(boundValue(f), f.mask, fieldType(f.binding));
     e.text.resize(f.mask.size(), ' ');
     e.fresh = true;
     e.edited = false;
@@ -94,23 +115,18 @@ void Form::soundRefusal(Screen& screen) {
 
 bool Form::acceptField(int index) {
     const FormField& f = fields_[static_cast<std::size_t>(index)];
-    const FieldType type = typeOf(f);
     const Entry& e = entries_[static_cast<std::size_t>(index)];
     // An entry the user has not changed shows the bound value rounded to the mask's decimals;
     // reading that text back would change the value, so the value itself is tested.
-    ParsedEntry parsed =
-        e.edited ? parseEntry(e.text, type) : ParsedEntry{EntryError::None, boundValue(f)};
-    if (parsed.error == EntryError::None) parsed.error = checkValue(parsed.value, type, f.range);
-    if (parsed.error == EntryError::None && type == FieldType::Double &&
-        !fitsMask(parsed.value, f.mask)) {
-        parsed.error = EntryError::OutOfRange;
-    }
+    const double bound = boundValue(f);
+    const ParsedEntry parsed =
+        e.edited ? checkEntry(f, e.text) : ParsedEntry{checkFieldValue(f, bound), bound};
     if (parsed.error != EntryError::None) {
         if (index != current_) enterField(index);
         messageLine_.writeCentred(entryErrorMessage(parsed.error));
         return false;
     }
-    store(f, parsed.value);
+    storeValue(f, parsed.value);
     loadEntry(index);
     drawField(index);
     return true;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -31,6 +32,20 @@ struct FormField {
     // Shown on the MESSAGE LINE from its first row; a field without it leaves the line alone.
     std::string help;
 };
+
+FieldType fieldType(const FieldBinding& binding);
+double boundValue(const FormField& field);
+// Stores a value that passed checkFieldValue in the field's variable.
+void storeValue(const FormField& field, double v);
+
+// The test of a value before it is stored: the field's range, what its variable can hold and,
+// for a double, the whole positions of the mask.
+EntryError checkFieldValue(const FormField& field, double v);
+
+// The test of an entry's text: parsed for the field's type (a typed e counts as E), within the
+// mask's width and characters as if typed from its first position (a number that is not is too
+// large or small for the field), then checkFieldValue.
+ParsedEntry checkEntry(const FormField& field, std::string_view text);
 
 struct FormTone {
     int frequency = 0;
@@ -83,9 +98,6 @@ class Form : public Widget {
         bool edited = false;  // the text differs from the display of the bound value
     };
 
-    FieldType typeOf(const FormField& f) const;
-    double boundValue(const FormField& f) const;
-    void store(const FormField& f, double v);
     void loadEntry(int index);
     void drawField(int index);
     void enterField(int index);

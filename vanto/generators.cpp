@@ -195,10 +195,20 @@ std::uint16_t searchExactSeed(const GeneratorSettings& s, RandomSource& source) 
     return best;
 }
 
+std::optional<std::string_view> crossFieldProblem(const GeneratorSettings& s) {
+    if (s.kind == GeneratorKind::UniformIntegers && s.maximum <= s.minimum) {
+        return "MAXIMUM VALUE Must be Greater than MINIMUM VALUE!";
+    }
+    if (s.kind == GeneratorKind::Lottery && s.largest <= s.picks) {
+        return "No. of Picks Must be Less than Largest Possible Number";
+    }
+    return std::nullopt;
+}
+
 RunOutcome generate(const GeneratorSettings& s, RandomSource& source, RunSink& sink) {
+    if (crossFieldProblem(s)) return RunOutcome::Refused;
     switch (s.kind) {
         case GeneratorKind::UniformIntegers:
-            if (s.maximum <= s.minimum) return RunOutcome::Refused;
             uniformIntegers(s, source, sink);
             break;
         case GeneratorKind::UniformDecimals:
@@ -220,7 +230,6 @@ RunOutcome generate(const GeneratorSettings& s, RandomSource& source, RunSink& s
             treatments(s, source, sink);
             break;
         case GeneratorKind::Lottery:
-            if (s.largest <= s.picks) return RunOutcome::Refused;
             lottery(s, source, sink);
             break;
         case GeneratorKind::Digits:

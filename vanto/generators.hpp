@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
+#include <string_view>
 
 #include "generator_settings.hpp"
 #include "random_source.hpp"
@@ -33,7 +35,11 @@ class RunSink {
 
 enum class RunOutcome { Done, Refused };
 
-// Kinds 1 and 8 refuse inconsistent settings before producing anything.
+// The message of the kind's check between two fields when the settings fail it: kind 1 needs
+// the maximum above the minimum, kind 8 the largest number above the picks.
+std::optional<std::string_view> crossFieldProblem(const GeneratorSettings& settings);
+
+// Settings that fail crossFieldProblem are refused before anything is produced.
 RunOutcome generate(const GeneratorSettings& settings, RandomSource& source, RunSink& sink);
 
 // The kind 6 target count of ones: quantity x proportion, rounded up only above .445.

@@ -1,9 +1,6 @@
 // The input form's window, its editing and the runs that F10 starts from it.
 #include "input_form.hpp"
 
-#include <optional>
-#include <string_view>
-
 #include "colours.hpp"
 #include "form_table.hpp"
 #include "print_run.hpp"
@@ -13,21 +10,6 @@
 #include "screen/tone.hpp"
 
 namespace vanto {
-
-namespace {
-
-// The message of the kind's cross-field check when the settings fail it.
-std::optional<std::string_view> crossFieldProblem(const GeneratorSettings& s) {
-    if (s.kind == GeneratorKind::UniformIntegers && s.maximum <= s.minimum) {
-        return "MAXIMUM VALUE Must be Greater than MINIMUM VALUE!";
-    }
-    if (s.kind == GeneratorKind::Lottery && s.largest <= s.picks) {
-        return "No. of Picks Must be Less than Largest Possible Number";
-    }
-    return std::nullopt;
-}
-
-}  // namespace
 
 void openInputForm(Session& session, GeneratorKind kind) {
     session.settings.kind = kind;

@@ -1,11 +1,70 @@
-// vanto: the random-number generator. Everything it makes goes to the printer: the print
-// spooler's queue, or the print file vanto.prn in the current directory when there is none.
+// vanto: the random-number generator, full-screen with every run going to the printer, or with
+// --run one run on standard output.
+#include <array>
+#include <iostream>
+
+#include "platform/command_line.hpp"
 #include "platform/printer_choice.hpp"
 #include "screen/terminal_program.hpp"
 #include "vanto/main_menu.hpp"
+#include "vanto/run_command.hpp"
 
-int main() {
-    const auto printer = platform::openPrinter({}, "vanto.prn");
+namespace {
+
+constexpr platform::OptionSpec kRunOption{"run"};
+constexpr platform::OptionSpec kCsvOption{"csv"};
+constexpr std::array kOptions{platform::kHelpOption,
+                              platform::kVersionOption,
+                              platform::kPrinterOption,
+                              platform::kPrintFileOption,
+                              kRunOption,
+                              kCsvOption};
+
+constexpr std::string_view kUsage =
+    "Usage: vanto [--printer NAME | --print-file PATH]\n"
+    "       vanto --run [--csv] KIND [name=value ...]\n"
+    "       vanto --help | --version\n"
+    "\n"
+    "Without --run, the random-number generator runs full-screen in the terminal and\n"
+    "prints every run.\n"
+    "\n"
+    "  --printer NAME     print to the print queue NAME\n"
+    "  --print-file PATH  print to the file PATH (default: vanto.prn here)\n"
+    "  --run KIND         write one run to standard output, byte for byte as it\n"
+    "                     is printed; KIND is 1 uniform integers, 2 uniform\n"
+    "                     decimals, 3 standard normal, 4 normal, 5 approximate\n"
+    "                     1's, 6 exact 1's, 7 treatments, 8 lottery, 9 digits;\n"
+    "                     the settings are seed, quantity, minimum, maximum,\n"
+    "                     mean, sd, proportion, treatments, picks, largest, as\n"
+    "                     the kind's form has them, e.g.\n"
+    "                     vanto --run 1 seed=1 quantity=3 minimum=1 maximum=100\n"
+    "  --csv              with --run: the values as CSV, the settings as # comments\n"
+    "  --help             show this help and exit\n"
+    "  --version          show the version and exit\n";
+
+constexpr platform::ProgramUsage kProgramUsage{"vanto", kUsage};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const platform::CommandLine line = platform::parseCommandLine(argc, argv, kOptions);
+    if (auto status = platform::answerCommonOptions(line, kProgramUsage, std::cout, std::cerr)) {
+        return *status;
+    }
+    if (line.has(kRunOption.name)) {
+        return vanto::runGeneratorCommand(line.operands, line.has(kCsvOption.name), kUsage,
+                                          std::cout, std::cerr);
+    }
+    if (!line.operands.empty()) {
+        return platform::unexpectedOperand(kProgramUsage, line.operands[0], std::cerr);
+    }
+    if (line.has(kCsvOption.name)) {
+        return platform::usageError(kProgramUsage, "--csv goes with --run", std::cerr);
+    }
+    // The printer is chosen before the terminal is taken over: asking the spooler may take a
+    // moment.
+    const std::unique_ptr<platform::PrinterPort> printer =
+        platform::openPrinter(platform::printerRequest(line), "vanto.prn");
     return screen::runTerminalProgram(
         "vanto", [&printer](screen::Screen& scr) { return vanto::runVanto(scr, *printer); });
 }

@@ -32,6 +32,21 @@ int lineLength(GeneratorKind kind) {
     }
 }
 
+// The least width of a value in its line.
+std::size_t valueWidth(GeneratorKind kind) {
+    switch (kind) {
+        case GeneratorKind::UniformIntegers:
+        case GeneratorKind::UniformDecimals:
+            return 5;
+        case GeneratorKind::StandardNormal:
+            return 7;
+        case GeneratorKind::Normal:
+            return 12;
+        default:
+            return 0;
+    }
+}
+
 }  // namespace
 
 std::string openingPiece() {
@@ -85,26 +100,23 @@ std::string separatorPiece(GeneratorKind kind) {
     return hasValueLines(kind) ? dashes() : dashes() + "\r\n";
 }
 
+std::string valueText(GeneratorKind kind, double v) {
+    switch (kind) {
+        case GeneratorKind::UniformDecimals:
+        case GeneratorKind::StandardNormal:
+        case GeneratorKind::Normal:
+            return formatFixed(v, 0, 4);
+        default:
+            return formatInteger(static_cast<long>(v));
+    }
+}
+
 std::string valuePiece(GeneratorKind kind, int position, double v) {
     std::string piece = position % lineLength(kind) == 0 ? "\r\n" : "  ";
-    switch (kind) {
-        case GeneratorKind::UniformIntegers:
-            piece += formatInteger(static_cast<long>(v), 5);
-            break;
-        case GeneratorKind::UniformDecimals:
-            piece += formatFixed(v, 5, 4);
-            break;
-        case GeneratorKind::StandardNormal:
-            piece += formatFixed(v, 7, 4);
-            break;
-        case GeneratorKind::Normal:
-            piece += formatFixed(v, 12, 4);
-            break;
-        default:
-            piece += formatInteger(static_cast<long>(v));
-            break;
-    }
-    return piece;
+    const std::string text = valueText(kind, v);
+    const std::size_t width = valueWidth(kind);
+    if (text.size() < width) piece.append(width - text.size(), ' ');
+    return piece + text;
 }
 
 std::string setPiece(std::span<const std::int16_t> values) {

@@ -25,7 +25,10 @@ class PieceOutput {
 std::string openingPiece();
 std::string headerPiece(const GeneratorSettings& settings, std::uint16_t usedSeed);
 std::string separatorPiece(GeneratorKind kind);
-// Kinds 1 to 6: the prefix (a line end at the start of each line, else two blanks) and the value.
+// Kinds 1 to 6: a value with the decimals the printout gives it, without padding.
+std::string valueText(GeneratorKind kind, double v);
+// Kinds 1 to 6: the prefix (a line end at the start of each line, else two blanks) and the value
+// right-aligned in its width.
 std::string valuePiece(GeneratorKind kind, int position, double v);
 // Kinds 7 to 9: one set on one line.
 std::string setPiece(std::span<const std::int16_t> values);

@@ -1,0 +1,131 @@
+// The report from answers on the command line, built by the engine's own assembly and sent by
+// the REPORT WINDOW's own print routine.
+#include "report_command.hpp"
+
+#include <ostream>
+#include <vector>
+
+#include "consult/choice_catalogue.hpp"
+#include "consult/choice_check.hpp"
+#include "consult/load_failure_text.hpp"
+#include "consult/report_assembly.hpp"
+#include "report_printing.hpp"
+#include "screen/form.hpp"
+
+namespace mirlant {
+namespace {
+
+constexpr std::size_t kAnswerCount = 9;
+
+std::vector<std::string_view> split(std::string_view list) {
+    std::vector<std::string_view> parts;
+    for (;;) {
+        const std::size_t comma = list.find(',');
+        parts.push_back(list.substr(0, comma));
+        if (comma == std::string_view::npos) return parts;
+        list.remove_prefix(comma + 1);
+    }
+}
+
+bool isWholeNumber(std::string_view text) {
+    if (text.starts_with('-')) text.remove_prefix(1);
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The entry field of a box as the choice boxes make it, bound to the answers.
+screen::FormField entryField(const consult::EntryFieldSpec& spec,
+                             consult::ConsultationChoices& choices) {
+    return {
+        0,
+        0,
+        std::string(spec.prompt),
+        std::string(spec.entryTemplate),
+        &(choices.*spec.field),
+        screen::FieldRange{static_cast<double>(spec.minimum), static_cast<double>(spec.maximum)},
+        ""};
+}
+
+std::string boxProblem(int box, std::string_view message) {
+    return "box " + std::to_string(box) + ": " + std::string(message);
+}
+
+// The printer port of --print: standard output, always ready.
+class OutputPort : public platform::PrinterPort {
+  public:
+    explicit OutputPort(std::ostream& out) : out_(out) {}
+    std::uint8_t status() override { return platform::kPrinterReady; }
+    bool write(std::string_view text) override { return static_cast<bool>(out_ << text); }
+
+  private:
+    std::ostream& out_;
+};
+
+int writeRows(const consult::ReportText& text, std::ostream& out) {
+    for (const std::string& row : text.rows()) out << row << '\n';
+    return out.flush() ? 0 : 1;
+}
+
+}  // namespace
+
+CheckedAnswers checkAnswers(std::string_view list) {
+    CheckedAnswers checked;
+    const std::vector<std::string_view> parts = split(list);
+    if (parts.size() != kAnswerCount) return checked;
+    for (const std::string_view part : parts) {
+        if (!isWholeNumber(part)) return checked;
+    }
+    checked.wellFormed = true;
+    std::size_t next = 0;
+    int box = 0;
+    for (const consult::ChoiceBoxSpec& spec : consult::choiceBoxes()) {
+        ++box;
+        for (const consult::EntryFieldSpec& fieldSpec : spec.fields) {
+            const screen::FormField field = entryField(fieldSpec, checked.choices);
+            const screen::ParsedEntry entry = screen::checkEntry(field, parts[next++]);
+            if (entry.error != screen::EntryError::None) {
+                checked.problem = boxProblem(box, screen::entryErrorMessage(entry.error));
+                return checked;
+            }
+            screen::storeValue(field, entry.value);
+        }
+        if (const consult::Contradiction found = consult::checkChoices(checked.choices, box);
+            found != consult::Contradiction::None) {
+            checked.problem = boxProblem(box, consult::contradictionMessage(found));
+            return checked;
+        }
+    }
+    return checked;
+}
+
+int runReportCommand(const ReportCommand& command, std::string_view usage, std::ostream& out,
+                     std::ostream& err) {
+    const CheckedAnswers checked = checkAnswers(command.answers);
+    if (!checked.wellFormed) {
+        err << "mirlant: ANSWERS must be nine whole numbers separated by commas\n" << usage;
+        return 2;
+    }
+    if (!checked.problem.empty()) {
+        err << "mirlant: " << checked.problem << '\n';
+        return 2;
+    }
+    consult::ReportText text;
+    consult::appendReportHeader(text);
+    consult::appendSummaryBlock(text, checked.choices);
+    if (const consult::StoreError error =
+            consult::appendRecommendationsFromFile(text, checked.choices, command.textFile);
+        error != consult::StoreError::None) {
+        const consult::LoadFailureText failure = consult::loadFailureText(error);
+        err << "mirlant: "
+            << (failure.what.empty() ? "cannot read " + command.textFile.string()
+                                     : std::string(failure.what))
+            << '\n';
+        if (!failure.advice.empty()) err << failure.advice << '\n';
+        return 1;
+    }
+    if (!command.print) return writeRows(text, out);
+    OutputPort port(out);
+    const Delivery delivery = sendReport(text, command.clock.now(), port);
+    return delivery == Delivery::Complete && out.flush() ? 0 : 1;
+}
+
+}  // namespace mirlant

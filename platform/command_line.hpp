@@ -1,0 +1,68 @@
+// The command line of a program: options written --name, --name VALUE or --name=VALUE, and
+// operands; the answers every program gives to --help and --version and to a wrong line.
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "printer_choice.hpp"
+
+namespace platform {
+
+struct OptionSpec {
+    std::string_view name;  // without the leading "--"
+    bool takesValue = false;
+};
+
+// --help and --version: every program takes them.
+inline constexpr OptionSpec kHelpOption{"help"};
+inline constexpr OptionSpec kVersionOption{"version"};
+
+struct CommandLine {
+    std::vector<std::pair<std::string, std::string>> options;  // as given; a flag's value is empty
+    std::vector<std::string> operands;
+    std::string error;  // what is wrong with the line; empty when nothing is
+
+    bool has(std::string_view name) const;
+    std::optional<std::string> value(std::string_view name) const;
+};
+
+// Reads the arguments after the program's name. "--" ends the options; "-" and anything that
+// does not start with "-" is an operand. An option missing from specs, a missing value, a value
+// given to a flag and an option given twice make the line wrong.
+CommandLine parseCommandLine(std::span<const char* const> args, std::span<const OptionSpec> specs);
+// The same for the arguments main receives, the program's name first.
+CommandLine parseCommandLine(int argc, const char* const* argv, std::span<const OptionSpec> specs);
+
+// The version of the suite, as its build names it.
+std::string_view suiteVersion();
+
+struct ProgramUsage {
+    std::string_view program;
+    std::string_view text;  // the usage, from "Usage:" to its last line end
+};
+
+// --help writes the usage to out, --version the program's name and version; a wrong line writes
+// the problem and the usage to err. Returns the exit status (0, or 2 for a wrong line) when the
+// program has nothing more to do, nothing when it is to go on.
+std::optional<int> answerCommonOptions(const CommandLine& line, const ProgramUsage& usage,
+                                       std::ostream& out, std::ostream& err);
+
+// A wrong command line found by the program itself: the problem and the usage go to err.
+int usageError(const ProgramUsage& usage, std::string_view problem, std::ostream& err);
+// An operand where the program takes none.
+int unexpectedOperand(const ProgramUsage& usage, std::string_view operand, std::ostream& err);
+
+// The options that choose where printed text goes.
+inline constexpr OptionSpec kPrinterOption{"printer", true};
+inline constexpr OptionSpec kPrintFileOption{"print-file", true};
+
+// What the command line asked of the printer; empty when not given.
+PrinterRequest printerRequest(const CommandLine& line);
+
+}  // namespace platform
