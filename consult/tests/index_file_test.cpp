@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <random>
@@ -227,6 +229,31 @@ TEST_F(IndexTest, IndexThatCannotBeCreatedFailsTheLoad) {
     EXPECT_EQ(store.lastError(), StoreError::CannotOpen);
     EXPECT_TRUE(store.rows().empty());
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator{}), 2);
+}
+
+// An installed text sits in a folder its users cannot write to: it is read in full, every time,
+// and gives the same sections as through an index. The load runs in a child process without
+// root's rights, where the folder's modes apply.
+TEST_F(IndexTest, TextInAFolderThatCannotBeWrittenIsReadWithoutAnIndex) {
+    writeFile(text_, "*ONE\none\n*TWO,A\ntwo\nmore\n");
+    fs::permissions(dir_.path(), fs::perms::owner_all | fs::perms::group_read |
+                                     fs::perms::group_exec | fs::perms::others_read |
+                                     fs::perms::others_exec);
+    fs::permissions(dir_.path(), fs::perms::owner_write, fs::perm_options::remove);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(3);
+        SectionStore store(600, 80);
+        if (!load(store)) ::_exit(1);
+        ::_exit(selectSection(store, "*TWO") && sectionRowCount(store) == 2 ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    fs::permissions(dir_.path(), fs::perms::owner_all);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(fs::exists(index_));
 }
 
 // A text and the index beside it.
