@@ -1,0 +1,87 @@
+// Reading a command line, and the answers to --help, --version and a wrong line.
+#include "platform/command_line.hpp"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <sstream>
+#include <vector>
+
+namespace platform {
+namespace {
+
+constexpr std::array kSpecs{kHelpOption, kVersionOption, kPrinterOption, kPrintFileOption,
+                            OptionSpec{"csv"}};
+
+CommandLine parse(std::vector<const char*> args) {
+    return parseCommandLine(args, kSpecs);
+}
+
+TEST(CommandLine, ReadsOptionsTheirValuesAndOperands) {
+    struct Case {
+        std::vector<const char*> args;
+        std::vector<std::pair<std::string, std::string>> options;
+        std::vector<std::string> operands;
+        std::string error;
+    };
+    for (const Case& c : {
+             Case{{}, {}, {}, ""},
+             Case{{"--printer", "desk", "7", "seed=1"}, {{"printer", "desk"}}, {"7", "seed=1"}, ""},
+             Case{{"--print-file=out.prn", "--csv"},
+                  {{"print-file", "out.prn"}, {"csv", ""}},
+                  {},
+                  ""},
+             Case{{"1", "--csv", "mean=-2"}, {{"csv", ""}}, {"1", "mean=-2"}, ""},
+             Case{{"--", "--csv", "-"}, {}, {"--csv", "-"}, ""},
+             Case{{"--printer="}, {{"printer", ""}}, {}, ""},
+             Case{{"--colour"}, {}, {}, "unknown option '--colour'"},
+             Case{{"-h"}, {}, {}, "unknown option '-h'"},
+             Case{{"--printer"}, {}, {}, "option '--printer' needs a value"},
+             Case{{"--csv=yes"}, {}, {}, "option '--csv' takes no value"},
+             Case{{"--csv", "--csv"}, {{"csv", ""}}, {}, "option '--csv' given twice"},
+         }) {
+        const CommandLine line = parse(c.args);
+        EXPECT_EQ(line.error, c.error) << c.error;
+        if (c.error.empty()) {
+            EXPECT_EQ(line.options, c.options);
+            EXPECT_EQ(line.operands, c.operands);
+        }
+    }
+}
+
+TEST(CommandLine, PrinterRequestIsEmptyUnlessGiven) {
+    const PrinterRequest none = printerRequest(parse({}));
+    EXPECT_EQ(none.printer, "");
+    EXPECT_EQ(none.printFile, "");
+    const PrinterRequest both = printerRequest(parse({"--printer", "desk", "--print-file", "p"}));
+    EXPECT_EQ(both.printer, "desk");
+    EXPECT_EQ(both.printFile, "p");
+}
+
+TEST(CommandLine, HelpAndVersionGoToStandardOutputAWrongLineToStandardError) {
+    const ProgramUsage usage{"prog", "Usage: prog [--csv]\n"};
+    struct Case {
+        std::vector<const char*> args;
+        std::optional<int> status;
+        std::string out;
+        std::string err;
+    };
+    for (const Case& c : {
+             Case{{"--help"}, 0, "Usage: prog [--csv]\n", ""},
+             Case{{"--csv", "--help"}, 0, "Usage: prog [--csv]\n", ""},
+             Case{{"--version"}, 0, "prog " + std::string(suiteVersion()) + "\n", ""},
+             Case{
+                 {"--bad", "--help"}, 2, "", "prog: unknown option '--bad'\nUsage: prog [--csv]\n"},
+             Case{{"--csv"}, std::nullopt, "", ""},
+         }) {
+        std::ostringstream out;
+        std::ostringstream err;
+        EXPECT_EQ(answerCommonOptions(parse(c.args), usage, out, err), c.status) << c.args[0];
+        EXPECT_EQ(out.str(), c.out);
+        EXPECT_EQ(err.str(), c.err);
+    }
+    EXPECT_FALSE(suiteVersion().empty());
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,177 @@
+"""The installed suite: cmake --install into a temporary prefix, then the installed programs
+from an empty directory (in tmux, and without a terminal for the command-line modes); the
+Debian package's contents and dependencies; the manual pages rendered without warnings."""
+
+import glob
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+from tmux_harness import Pane
+
+BUILD_DIR = os.environ.get("SUITE_BUILD_DIR", "")
+HINT = "Select with ↑↓ Keys & [ENTER], or Type NUMBER of Choice.  Press [F1] for HELP"
+ANSWERS = "1,1,3,2,4,1,100,1,2"
+PAGES = ["mirlant.1", "vanto.1", "ornex.1"]
+
+
+def run(argv, cwd, **kwargs):
+    return subprocess.run([str(a) for a in argv], cwd=cwd, capture_output=True, text=True,
+                          timeout=60, **kwargs)
+
+
+class InstalledTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.root = tempfile.mkdtemp(prefix="e2e_install_")
+        cls.prefix = os.path.join(cls.root, "prefix")
+        done = run(["cmake", "--install", BUILD_DIR, "--prefix", cls.prefix], cls.root)
+        if done.returncode != 0:
+            raise RuntimeError("cmake --install failed:\n" + done.stdout + done.stderr)
+        cls.bin = os.path.join(cls.prefix, "bin")
+        cls.data = os.path.join(cls.prefix, "share", "mirlant")
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.root, True)
+
+    def setUp(self):
+        self.dir = tempfile.mkdtemp(prefix="e2e_empty_")
+        self.addCleanup(shutil.rmtree, self.dir, True)
+
+    def program(self, name):
+        return os.path.join(self.bin, name)
+
+    def test_the_layout_has_programs_data_a_fresh_index_and_the_pages(self):
+        for name in ["mirlant", "vanto"]:
+            self.assertTrue(os.access(self.program(name), os.X_OK), name)
+        for name in ["mirlant.txt", "mirlant.hlp", "mirlant.inx"]:
+            self.assertTrue(os.path.isfile(os.path.join(self.data, name)), name)
+        text = os.path.join(self.data, "mirlant.txt")
+        index = os.path.join(self.data, "mirlant.inx")
+        self.assertGreaterEqual(os.path.getmtime(index), os.path.getmtime(text))
+        for page in PAGES:
+            self.assertTrue(os.path.isfile(os.path.join(self.prefix, "share/man/man1", page)))
+
+    def test_help_and_version_leave_the_terminal_alone_and_a_wrong_option_exits_two(self):
+        for name, mode in [("mirlant", "--report"), ("vanto", "--run")]:
+            shown = run([self.program(name), "--help"], self.dir)
+            self.assertEqual(shown.returncode, 0)
+            self.assertIn(mode, shown.stdout)
+            self.assertLess(max(len(line) for line in shown.stdout.splitlines()), 80)
+            self.assertEqual(shown.stderr, "")
+            version = run([self.program(name), "--version"], self.dir)
+            self.assertEqual((version.returncode, version.stdout.split()[0]), (0, name))
+            wrong = run([self.program(name), "--no-such-option"], self.dir)
+            self.assertEqual(wrong.returncode, 2)
+            self.assertEqual(wrong.stdout, "")
+            self.assertIn("Usage: " + name, wrong.stderr)
+        with Pane([self.program("mirlant"), "--help"], cwd=self.dir) as pane:
+            self.assertEqual(pane.wait_exit(), 0)
+            screen = pane.screen()
+            self.assertTrue(screen[2].startswith("$ Usage: mirlant"), screen)
+            before, after = pane.tty_settings()
+            self.assertEqual(before, after)
+
+    def test_mirlant_from_an_empty_directory_finds_its_help(self):
+        with Pane([self.program("mirlant")], cwd=self.dir) as pane:
+            pane.wait_for_text(HINT)
+            pane.send_keys("F1")
+            pane.wait_for(lambda s: s[24].startswith(" Use cursor pad keys to scroll"),
+                          what="the help window")
+            pane.send_keys("Escape")
+            pane.wait_for_text(HINT)
+            pane.send_keys("4", "Enter")
+            self.assertEqual(pane.wait_exit(), 0)
+            self.assertTrue(pane.screen_restored())
+        self.assertEqual(os.listdir(self.dir), [])
+
+    @unittest.skipUnless(os.path.exists(os.path.join(BUILD_DIR, "bin", "ornex")),
+                         "the tutorial is not built")
+    def test_the_tutorial_starts_from_the_menu(self):
+        with Pane([self.program("mirlant")], cwd=self.dir) as pane:
+            pane.wait_for_text(HINT)
+            pane.send_keys("2")
+            pane.wait_for(lambda s: HINT not in s[24], what="the tutorial")
+
+    def test_vanto_from_an_empty_directory_prints_into_it(self):
+        with Pane([self.program("vanto")], cwd=self.dir) as pane:
+            pane.wait_for_text("1. UNIFORMLY DISTRIBUTED NUMBERS")
+            pane.send_text("11")
+            pane.send_text("1\r3\r1\r100")
+            pane.send_keys("F10")
+            pane.wait_for_text("Finished Processing: Press Any Key to Continue.")
+            pane.send_keys("Space", "Escape", "Escape", "6", "Enter")
+            self.assertEqual(pane.wait_exit(), 0)
+        with open(os.path.join(self.dir, "vanto.prn"), newline="") as f:
+            printed = f.read()
+        self.assertIn("With Range 1 to 100 and Seed = 1\r\n", printed)
+        # The same settings on the command line give the same bytes on standard output.
+        on_stdout = subprocess.run([self.program("vanto"), "--run", "1", "seed=1", "quantity=3",
+                                    "minimum=1", "maximum=100"], cwd=self.dir,
+                                   capture_output=True, timeout=60)
+        self.assertEqual(on_stdout.returncode, 0)
+        self.assertEqual(on_stdout.stdout.decode("ascii"), printed)
+
+    def test_report_from_an_empty_directory_uses_the_installed_text(self):
+        report = run([self.program("mirlant"), "--report", ANSWERS], self.dir)
+        self.assertEqual(report.returncode, 0, report.stderr)
+        self.assertIn("MIRLANT RESULTS & RECOMMENDATIONS", report.stdout)
+        self.assertEqual(os.listdir(self.dir), [])
+        # The user's own copy of the text in the current directory wins.
+        with open(os.path.join(self.dir, "mirlant.txt"), "w") as f:
+            f.write("*DISCLAIM\nOwn copy.\n")
+        own = run([self.program("mirlant"), "--report", ANSWERS], self.dir)
+        self.assertEqual(own.returncode, 0, own.stderr)
+        self.assertIn("Own copy.", own.stdout)
+
+    def test_report_from_a_data_folder_that_cannot_be_written_works_from_the_text(self):
+        os.remove(os.path.join(self.data, "mirlant.inx"))
+        self.addCleanup(run, [self.program("mirlant"), "--report", ANSWERS], self.data)
+        os.chmod(self.root, 0o755)
+        os.chmod(self.dir, 0o755)
+        nobody = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"]
+        report = run(nobody + [self.program("mirlant"), "--report", ANSWERS], self.dir)
+        self.assertEqual(report.returncode, 0, report.stderr)
+        self.assertIn("MIRLANT RESULTS & RECOMMENDATIONS", report.stdout)
+        self.assertFalse(os.path.exists(os.path.join(self.data, "mirlant.inx")))
+        self.assertEqual(run([self.program("mirlant"), "--report", ANSWERS], self.dir).stdout,
+                         report.stdout)
+
+    def test_the_manual_pages_render_without_warnings(self):
+        for page in PAGES:
+            path = os.path.join(self.prefix, "share/man/man1", page)
+            shown = run(["man", "--warnings", "-E", "UTF-8", "-l", path], self.dir,
+                        env=dict(os.environ, MANWIDTH="80", MAN_KEEP_FORMATTING="0"))
+            self.assertEqual(shown.returncode, 0, page)
+            self.assertEqual(shown.stderr, "", page)
+            text = re.sub(".\x08", "", shown.stdout)  # overstrikes for bold and underline
+            self.assertIn("NAME", text)
+            self.assertIn("SEE ALSO", text)
+            self.assertNotIn("@", text, page)
+
+
+class PackageTest(unittest.TestCase):
+    def test_the_debian_package_holds_the_suite_and_names_its_libraries(self):
+        out = tempfile.mkdtemp(prefix="e2e_cpack_")
+        self.addCleanup(shutil.rmtree, out, True)
+        made = run(["cpack", "-G", "DEB", "-B", out,
+                    "--config", os.path.join(BUILD_DIR, "CPackConfig.cmake")], out)
+        self.assertEqual(made.returncode, 0, made.stdout + made.stderr)
+        [package] = glob.glob(os.path.join(out, "*.deb"))
+        listed = run(["dpkg-deb", "-c", package], out).stdout
+        for path in ["./usr/bin/mirlant", "./usr/bin/vanto", "./usr/share/mirlant/mirlant.txt",
+                     "./usr/share/mirlant/mirlant.hlp", "./usr/share/mirlant/mirlant.inx",
+                     "./usr/share/man/man1/mirlant.1", "./usr/share/man/man1/vanto.1",
+                     "./usr/share/man/man1/ornex.1"]:
+            self.assertIn(path, listed)
+        depends = run(["dpkg-deb", "-f", package, "Depends"], out).stdout
+        for library in ["libncursesw6", "libcups2", "libc6"]:
+            self.assertIn(library, depends)
+
+
+if __name__ == "__main__":
+    unittest.main()
