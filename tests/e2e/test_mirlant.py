@@ -170,8 +170,11 @@ class Help(MirlantTest):
         self.assert_current(pane, 0)
 
     def test_missing_help_file_is_announced_and_help_says_so(self):
+        # A copy of mirlant in the working directory, so that there is no help file beside it
+        # either.
         os.remove(os.path.join(self.dir, "mirlant.hlp"))
-        pane = self.start(wait=False)
+        alone = shutil.copy(MIRLANT, self.dir)
+        pane = self.start(wait=False, program=alone)
         pane.wait_for_text(
             "CAN'T FIND 'MIRLANT.HLP': HELP SYSTEM WON'T WORK. PRESS ANY KEY TO CONTINUE")
         pane.send_text(" ")
