@@ -1,10 +1,6 @@
 # The installed programs (the data files and the manual pages install from their own folders)
 # and the Debian package made from the installed tree.
-set(SUITE_PROGRAMS mirlant vanto)
-if(TARGET ornex)
-  list(APPEND SUITE_PROGRAMS ornex)
-endif()
-install(TARGETS ${SUITE_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS mirlant vanto ornex RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # A fresh index beside the installed text, written by the installed consultant itself: a report
 # read from the data folder indexes the text there. An index left from an earlier install goes

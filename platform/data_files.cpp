@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "files.hpp"
+
 namespace platform {
 namespace fs = std::filesystem;
 
@@ -15,12 +17,6 @@ bool isRegularFile(const fs::path& path) {
 }
 
 }  // namespace
-
-fs::path programFolder() {
-    std::error_code ec;
-    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path() : program.parent_path();
-}
 
 std::vector<fs::path> dataFolders() {
     std::vector<fs::path> candidates{fs::path()};

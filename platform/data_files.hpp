@@ -8,9 +8,6 @@
 
 namespace platform {
 
-// The folder of the running program; empty when it cannot be told.
-std::filesystem::path programFolder();
-
 // The folders a data file is looked for in, in order, each once: the current directory (an
 // empty path), the program's folder, the data folder where the install puts it relative to the
 // program's folder, and the data folder the build was configured to install into.

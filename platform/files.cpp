@@ -24,11 +24,16 @@ std::optional<std::string> findInCurrentDirectory(std::string_view name) {
     return findIn(".", name);
 }
 
-std::optional<std::string> findBesideExecutable(std::string_view name) {
+std::filesystem::path programFolder() {
     std::error_code error;
     const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) return std::nullopt;
-    return findIn(exe.parent_path().string(), name);
+    return error ? std::filesystem::path() : exe.parent_path();
+}
+
+std::optional<std::string> findBesideExecutable(std::string_view name) {
+    const std::filesystem::path folder = programFolder();
+    if (folder.empty()) return std::nullopt;
+    return findIn(folder.string(), name);
 }
 
 }  // namespace platform
