@@ -46,7 +46,7 @@ class InstalledTest(unittest.TestCase):
         return os.path.join(self.bin, name)
 
     def test_the_layout_has_programs_data_a_fresh_index_and_the_pages(self):
-        for name in ["mirlant", "vanto"]:
+        for name in ["mirlant", "vanto", "ornex"]:
             self.assertTrue(os.access(self.program(name), os.X_OK), name)
         for name in ["mirlant.txt", "mirlant.hlp", "mirlant.inx"]:
             self.assertTrue(os.path.isfile(os.path.join(self.data, name)), name)
@@ -89,13 +89,34 @@ class InstalledTest(unittest.TestCase):
             self.assertTrue(pane.screen_restored())
         self.assertEqual(os.listdir(self.dir), [])
 
-    @unittest.skipUnless(os.path.exists(os.path.join(BUILD_DIR, "bin", "ornex")),
-                         "the tutorial is not built")
-    def test_the_tutorial_starts_from_the_menu(self):
+    def test_the_tutorial_starts_from_the_menu_and_a_print_lands_here(self):
         with Pane([self.program("mirlant")], cwd=self.dir) as pane:
             pane.wait_for_text(HINT)
-            pane.send_keys("2")
-            pane.wait_for(lambda s: HINT not in s[24], what="the tutorial")
+            pane.send_text("2")
+            pane.wait_for_text("WELCOME", timeout=15)
+            pane.send_text("q")
+            pane.wait_for_text("QUIT TUTORIAL NOW?")
+            pane.send_keys("Enter")
+            pane.wait_for_text(HINT, timeout=15)
+            pane.send_text("1")
+            for answer in ANSWERS.split(","):
+                pane.wait_for_text("Press [F1] for Help with choices")
+                pane.send_text(answer)
+                pane.send_keys("Enter")
+            pane.wait_for_text("Press [ENTER] to Confirm Your Choices")
+            pane.send_keys("Enter")
+            pane.wait_for_text("Press [F10] to Print")
+            pane.send_keys("F10")
+            pane.wait_for_text("RESULTS SENT TO PRINTER -- PRESS ANY KEY TO CONTINUE")
+            pane.send_text(" ")
+            pane.wait_for_text("Press [F10] to Print")
+            pane.send_keys("Escape")
+            pane.wait_for_text(HINT)
+            pane.send_keys("4", "Enter")
+            self.assertEqual(pane.wait_exit(), 0)
+        self.assertEqual(os.listdir(self.dir), ["mirlant.prn"])
+        with open(os.path.join(self.dir, "mirlant.prn"), "rb") as f:
+            self.assertIn(b"MIRLANT RESULTS & RECOMMENDATIONS", f.read())
 
     def test_vanto_from_an_empty_directory_prints_into_it(self):
         with Pane([self.program("vanto")], cwd=self.dir) as pane:
@@ -163,7 +184,8 @@ class PackageTest(unittest.TestCase):
         self.assertEqual(made.returncode, 0, made.stdout + made.stderr)
         [package] = glob.glob(os.path.join(out, "*.deb"))
         listed = run(["dpkg-deb", "-c", package], out).stdout
-        for path in ["./usr/bin/mirlant", "./usr/bin/vanto", "./usr/share/mirlant/mirlant.txt",
+        for path in ["./usr/bin/mirlant", "./usr/bin/vanto", "./usr/bin/ornex",
+                     "./usr/share/mirlant/mirlant.txt",
                      "./usr/share/mirlant/mirlant.hlp", "./usr/share/mirlant/mirlant.inx",
                      "./usr/share/man/man1/mirlant.1", "./usr/share/man/man1/vanto.1",
                      "./usr/share/man/man1/ornex.1"]:

@@ -15,7 +15,6 @@ from tmux_harness import Pane
 
 MIRLANT = os.environ.get("MIRLANT", "")
 BIN_DIR = os.environ.get("SUITE_BIN_DIR", "")
-REPORT_ROWS = os.environ.get("REPORT_ROWS", "")
 
 HINT = "Select with ↑↓ Keys & [ENTER], or Type NUMBER of Choice.  Press [F1] for HELP"
 ITEMS = ["1-RUN MIRLANT", "2-Tutorial", "3-Sound On/Off", "4-QUIT MIRLANT"]
@@ -212,12 +211,11 @@ class Session(MirlantTest):
 
     def engine_rows(self):
         answers = [a for box in self.ANSWERS for a in box]
-        out = subprocess.run([REPORT_ROWS] + answers, cwd=self.dir, check=True,
-                             capture_output=True).stdout
+        out = subprocess.run([MIRLANT, "--report", ",".join(answers)], cwd=self.dir,
+                             check=True, capture_output=True).stdout
         return out.decode("cp437").split("\n")[:-1]
 
     def test_whole_session_to_a_printed_report_and_back_to_the_menu(self):
-        self.assertTrue(os.access(REPORT_ROWS, os.X_OK), "REPORT_ROWS must name report_rows")
         pane = self.start()
         screen = self.answer_the_boxes(pane)
         rows = self.engine_rows()
