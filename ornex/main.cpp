@@ -1,7 +1,35 @@
 // ornex: the tutorial of the statistics consultant, started from its menu or from the shell.
+#include <array>
+#include <iostream>
+
 #include "ornex/tutorial.hpp"
+#include "platform/command_line.hpp"
 #include "screen/terminal_program.hpp"
 
-int main() {
+namespace {
+
+constexpr std::array kOptions{platform::kHelpOption, platform::kVersionOption};
+
+constexpr std::string_view kUsage =
+    "Usage: ornex\n"
+    "       ornex --help | --version\n"
+    "\n"
+    "The tutorial of the mirlant statistics consultant, full-screen in the terminal.\n"
+    "\n"
+    "  --help     show this help and exit\n"
+    "  --version  show the version and exit\n";
+
+constexpr platform::ProgramUsage kProgramUsage{"ornex", kUsage};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const platform::CommandLine line = platform::parseCommandLine(argc, argv, kOptions);
+    if (auto status = platform::answerCommonOptions(line, kProgramUsage, std::cout, std::cerr)) {
+        return *status;
+    }
+    if (!line.operands.empty()) {
+        return platform::unexpectedOperand(kProgramUsage, line.operands[0], std::cerr);
+    }
     return screen::runTerminalProgram("ornex", ornex::runTutorial);
 }

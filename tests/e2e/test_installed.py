@@ -57,7 +57,7 @@ class InstalledTest(unittest.TestCase):
             self.assertTrue(os.path.isfile(os.path.join(self.prefix, "share/man/man1", page)))
 
     def test_help_and_version_leave_the_terminal_alone_and_a_wrong_option_exits_two(self):
-        for name, mode in [("mirlant", "--report"), ("vanto", "--run")]:
+        for name, mode in [("mirlant", "--report"), ("vanto", "--run"), ("ornex", "--version")]:
             shown = run([self.program(name), "--help"], self.dir)
             self.assertEqual(shown.returncode, 0)
             self.assertIn(mode, shown.stdout)
