@@ -90,14 +90,19 @@ ChoiceBoxes::ChoiceBoxes(Screen& screen, MessageLine& messageLine, ConsultationC
         made->window.setOpening(OpenStyle::Plain);
         made->window.setShadow({true, kDarkShade, kBoxShadowColour});
         for (std::size_t f = 0; f < spec.fields.size(); ++f) {
-            const EntryFieldSpec& field = spec.fields[f];
-            made->form.addField(
-                {layout.fields[f].row, layout.fields[f].col, std::string(field.prompt),
-                 std::string(field.entryTemplate), &(choices.*field.field),
-                 FieldRange{static_cast<double>(field.minimum), static_cast<double>(field.maximum)},
-                 ""});
+            made->form.addField(choiceField(spec.fields[f], choices, layout.fields[f]));
         }
     }
+}
+
+FormField choiceField(const EntryFieldSpec& spec, ConsultationChoices& choices, FieldPlace place) {
+    return {place.row,
+            place.col,
+            std::string(spec.prompt),
+            std::string(spec.entryTemplate),
+            &(choices.*spec.field),
+            FieldRange{static_cast<double>(spec.minimum), static_cast<double>(spec.maximum)},
+            ""};
 }
 
 void ChoiceBoxes::show(int number) {

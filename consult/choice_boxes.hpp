@@ -41,6 +41,9 @@ const ChoiceBoxLayout& choiceBoxLayout(int box);
 int choiceBoxColour(int box);
 // The box's own texts: option lines, explanations and dividers; the prompts are the fields'.
 void drawChoiceBoxTexts(screen::Window& window, int box);
+// The form field of an answer's entry field, bound to that answer, with its prompt at place.
+screen::FormField choiceField(const EntryFieldSpec& spec, ConsultationChoices& choices,
+                              FieldPlace place = {});
 
 struct ChoiceBox {
     ChoiceBox(screen::Screen& screen, int box, screen::MessageLine& messageLine,

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "consult/choice_boxes.hpp"
 #include "consult/choice_catalogue.hpp"
 #include "consult/choice_check.hpp"
 #include "consult/load_failure_text.hpp"
@@ -33,18 +34,6 @@ bool isWholeNumber(std::string_view text) {
 }
 
 // The entry field of a box as the choice boxes make it, bound to the answers.
-screen::FormField entryField(const consult::EntryFieldSpec& spec,
-                             consult::ConsultationChoices& choices) {
-    return {
-        0,
-        0,
-        std::string(spec.prompt),
-        std::string(spec.entryTemplate),
-        &(choices.*spec.field),
-        screen::FieldRange{static_cast<double>(spec.minimum), static_cast<double>(spec.maximum)},
-        ""};
-}
-
 std::string boxProblem(int box, std::string_view message) {
     return "box " + std::to_string(box) + ": " + std::string(message);
 }
@@ -80,7 +69,7 @@ CheckedAnswers checkAnswers(std::string_view list) {
     for (const consult::ChoiceBoxSpec& spec : consult::choiceBoxes()) {
         ++box;
         for (const consult::EntryFieldSpec& fieldSpec : spec.fields) {
-            const screen::FormField field = entryField(fieldSpec, checked.choices);
+            const screen::FormField field = consult::choiceField(fieldSpec, checked.choices);
             const screen::ParsedEntry entry = screen::checkEntry(field, parts[next++]);
             if (entry.error != screen::EntryError::None) {
                 checked.problem = boxProblem(box, screen::entryErrorMessage(entry.error));
