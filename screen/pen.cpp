@@ -52,6 +52,15 @@ bool isPlainSgr(std::string_view s) {
     return true;
 }
 
+// Every pen and visibility as one number: colours -1 to 15, three flags, hidden or not.
+constexpr std::size_t kLooks = 17 * 17 * 8 * 2;
+
+std::size_t lookIndex(const Pen& pen, bool hidden) {
+    const auto colours = static_cast<std::size_t>((pen.foreground + 1) * 17 + pen.background + 1);
+    const auto flags = static_cast<std::size_t>(pen.bold | pen.blink << 1 | pen.reverse << 2);
+    return (colours * 8 + flags) * 2 + hidden;
+}
+
 std::string_view sgrParameters(std::string_view s) {
     const std::string_view p = s.substr(2, s.size() - 3);
     return p.empty() ? std::string_view("0") : p;
@@ -64,17 +73,15 @@ PenSet::PenSet(const TerminalCaps& caps, bool noColour)
     for (int attr = 0; attr < 256; ++attr) {
         pens_[static_cast<std::size_t>(attr)] = penFor(static_cast<std::uint8_t>(attr), mode_);
     }
+    // The lowest attribute with the same look, found through each look's first attribute:
+    // looks differ in pen and in whether the character shows.
+    std::array<std::int16_t, kLooks> first;
+    first.fill(-1);
     for (int attr = 0; attr < 256; ++attr) {
-        const auto a = static_cast<std::size_t>(attr);
-        // The lowest attribute with the same look: found by a search from 0, which is cheap
-        // enough for 256 entries once.
-        for (std::size_t other = 0; other <= a; ++other) {
-            if (pens_[other] == pens_[a] && hidesCharacter(static_cast<std::uint8_t>(other)) ==
-                                                hidesCharacter(static_cast<std::uint8_t>(a))) {
-                appearance_[a] = static_cast<std::uint8_t>(other);
-                break;
-            }
-        }
+        const auto a = static_cast<std::uint8_t>(attr);
+        std::int16_t& owner = first[lookIndex(pens_[a], hidesCharacter(a))];
+        if (owner < 0) owner = static_cast<std::int16_t>(attr);
+        appearance_[a] = static_cast<std::uint8_t>(owner);
     }
     if (mode_ == ColourMode::Monochrome) return;
     for (int c = 0; c < 16; ++c) foregrounds_[static_cast<std::size_t>(c)] = caps.foreground(c);

@@ -3,6 +3,7 @@
 #include "screen_writer.hpp"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace screen {
@@ -17,10 +18,15 @@ constexpr std::size_t kOrderedSpans = 48;
 // A pen change, as the span order estimates it.
 constexpr int kPenChangeCost = 8;
 
+// Four cells at a time, mixed so that every bit of a cell reaches every bit of the hash.
 std::uint64_t rowHash(const std::uint16_t* row) {
-    std::uint64_t hash = 1469598103934665603ULL;
-    for (int col = 0; col < kCols; ++col) {
-        hash = (hash ^ row[col]) * 1099511628211ULL;
+    static_assert(kCols % 4 == 0);
+    std::uint64_t hash = 0;
+    for (int col = 0; col < kCols; col += 4) {
+        std::uint64_t cells = 0;
+        std::memcpy(&cells, row + col, sizeof cells);
+        hash = (hash ^ cells) * 0x9E3779B97F4A7C15ULL;
+        hash ^= hash >> 32;
     }
     return hash;
 }
@@ -39,10 +45,16 @@ ScreenWriter::ScreenWriter(const TerminalCaps& caps, bool utf8, bool noColour)
         const std::string y = caps.repeatChar('y', 5);
         repeatUsable_ = x.size() > 1 && x[0] == 'x' && y[0] == 'y' && x.substr(1) == y.substr(1);
     }
+    for (int code = 0; code < 256; ++code) {
+        const auto c = static_cast<std::uint8_t>(code);
+        shownChar_[c] = glyphs_[c].bytes[0] == ' ' ? static_cast<std::uint8_t>(' ') : c;
+        look_[c] = static_cast<Shown>(pens_.appearance(c) << 8);
+        hides_[c] = pens_.hidesCharacter(c);
+    }
     for (int attr = 0; attr < 256; ++attr) {
         const auto a = static_cast<std::uint8_t>(attr);
-        if (pens_[a] == Pen{} && !pens_.hidesCharacter(a)) {
-            defaultBlank_ = static_cast<Shown>(' ' | pens_.appearance(a) << 8);
+        if (pens_[a] == Pen{} && !hides_[a]) {
+            defaultBlank_ = static_cast<Shown>(' ' | look_[a]);
             break;
         }
     }
@@ -50,20 +62,27 @@ ScreenWriter::ScreenWriter(const TerminalCaps& caps, bool utf8, bool noColour)
 }
 
 void ScreenWriter::setSize(int rows, int cols) {
+    const bool resized = rows != rows_ || cols != cols_ || cup_.size.empty();
     rows_ = rows;
     cols_ = cols;
     originRow_ = std::max(0, (rows - kRows) / 2);
     originCol_ = std::max(0, (cols - kCols) / 2);
-    const auto cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
-    cup_.assign(cells, std::string());
-    hpa_.assign(static_cast<std::size_t>(cols), std::string());
-    vpa_.assign(static_cast<std::size_t>(rows), std::string());
-    cuf_.assign(static_cast<std::size_t>(cols) + 1, std::string());
-    cub_.assign(static_cast<std::size_t>(cols) + 1, std::string());
-    cud_.assign(static_cast<std::size_t>(rows) + 1, std::string());
-    cuu_.assign(static_cast<std::size_t>(rows) + 1, std::string());
-    rep_.assign(static_cast<std::size_t>(kCols) + 1, std::string());
     invalidate();
+    if (!resized) return;  // the sequences expanded so far still hold
+    const auto cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+    cup_.reset(cells);
+    hpa_.reset(static_cast<std::size_t>(cols));
+    vpa_.reset(static_cast<std::size_t>(rows));
+    cuf_.reset(static_cast<std::size_t>(cols) + 1);
+    cub_.reset(static_cast<std::size_t>(cols) + 1);
+    cud_.reset(static_cast<std::size_t>(rows) + 1);
+    cuu_.reset(static_cast<std::size_t>(rows) + 1);
+    rep_.reset(static_cast<std::size_t>(kCols) + 1);
+}
+
+void ScreenWriter::Expansions::reset(std::size_t values) {
+    text.assign(values, std::string());
+    size.assign(values, 0);
 }
 
 void ScreenWriter::invalidate() {
@@ -76,9 +95,9 @@ void ScreenWriter::invalidate() {
 }
 
 ScreenWriter::Shown ScreenWriter::shownOf(const Cell& cell) const {
-    const bool blank = glyphs_[cell.ch].bytes[0] == ' ' || pens_.hidesCharacter(cell.attr);
-    if (blank) return static_cast<Shown>(' ' | pens_.appearance(cell.attr) << 8);
-    return static_cast<Shown>(cell.ch | pens_.appearance(cell.attr) << 8);
+    const std::uint8_t ch =
+        hides_[cell.attr] ? static_cast<std::uint8_t>(' ') : shownChar_[cell.ch];
+    return static_cast<Shown>(ch | look_[cell.attr]);
 }
 
 void ScreenWriter::update(std::string& out, const CellBuffer& cells, const CursorState& cursor) {
@@ -284,6 +303,8 @@ std::vector<ScreenWriter::Span> ScreenWriter::changedSpans() const {
         return next_[i] != shown_[i];
     };
     for (int row = 0; row < kRows; ++row) {
+        const auto start = static_cast<std::size_t>(row * kCols);
+        if (std::equal(&next_[start], &next_[start] + kCols, &shown_[start])) continue;
         int col = 0;
         while (col < kCols) {
             if (!changed(row, col)) {
@@ -493,15 +514,15 @@ int ScreenWriter::move(std::string* out, int row, int col) {
     const auto cell = static_cast<std::size_t>(row * cols_ + col);
     int best = length(cup_, cell, caps_.cursorAddress, row, col);
     if (cursorKnown_ && !pendingWrap_) {
-        const int relative =
-            vertical(nullptr, cursorRow_, row) + horizontal(nullptr, cursorCol_, col);
+        const int rows = vertical(nullptr, cursorRow_, row);
+        const int relative = rows + horizontal(nullptr, cursorCol_, col);
         if (relative < best) {
             best = relative;
             way = Way::Relative;
         }
         if (!caps_.carriageReturn.empty() && col < cursorCol_) {
-            const int viaReturn = static_cast<int>(caps_.carriageReturn.size()) +
-                                  vertical(nullptr, cursorRow_, row) + horizontal(nullptr, 0, col);
+            const int viaReturn =
+                static_cast<int>(caps_.carriageReturn.size()) + rows + horizontal(nullptr, 0, col);
             if (viaReturn < best) {
                 best = viaReturn;
                 way = Way::Return;
@@ -543,7 +564,7 @@ int ScreenWriter::horizontal(std::string* out, int from, int to) {
     const int n = from < to ? to - from : from - to;
     const ParamCap& stepN = from < to ? caps_.cursorRightN : caps_.cursorLeftN;
     const std::string& step = from < to ? caps_.cursorRight : caps_.cursorLeft;
-    std::vector<std::string>& cache = from < to ? cuf_ : cub_;
+    Expansions& cache = from < to ? cuf_ : cub_;
     const int absolute = length(hpa_, static_cast<std::size_t>(to), caps_.columnAddress, to);
     const int relative = length(cache, static_cast<std::size_t>(n), stepN, n);
     const int steps = repeated(nullptr, step, n);
@@ -565,7 +586,7 @@ int ScreenWriter::vertical(std::string* out, int from, int to) {
     const int n = from < to ? to - from : from - to;
     const ParamCap& stepN = from < to ? caps_.cursorDownN : caps_.cursorUpN;
     const std::string& step = from < to ? caps_.cursorDown : caps_.cursorUp;
-    std::vector<std::string>& cache = from < to ? cud_ : cuu_;
+    Expansions& cache = from < to ? cud_ : cuu_;
     const int absolute = length(vpa_, static_cast<std::size_t>(to), caps_.rowAddress, to);
     const int relative = length(cache, static_cast<std::size_t>(n), stepN, n);
     const int steps = repeated(nullptr, step, n);
@@ -590,18 +611,19 @@ int ScreenWriter::repeated(std::string* out, const std::string& step, int count)
     return static_cast<int>(step.size()) * count;
 }
 
-// A parameterised sequence, expanded once for each value.
-const std::string& ScreenWriter::sequence(std::vector<std::string>& cache, std::size_t index,
-                                          const ParamCap& cap, int p1, int p2) {
-    if (cache[index].empty()) cache[index] = cap(p1, p2);
-    return cache[index];
+const std::string& ScreenWriter::sequence(Expansions& cache, std::size_t index, const ParamCap& cap,
+                                          int p1, int p2) {
+    length(cache, index, cap, p1, p2);
+    return cache.text[index];
 }
 
-int ScreenWriter::length(std::vector<std::string>& cache, std::size_t index, const ParamCap& cap,
-                         int p1, int p2) {
-    if (!cap.present() || index >= cache.size()) return kAbsent;
-    const std::size_t size = sequence(cache, index, cap, p1, p2).size();
-    return size == 0 ? kAbsent : static_cast<int>(size);
+int ScreenWriter::expand(Expansions& cache, std::size_t index, const ParamCap& cap, int p1,
+                         int p2) {
+    if (index >= cache.size.size()) return kAbsent;
+    std::string& text = cache.text[index];
+    text = cap(p1, p2);
+    cache.size[index] = text.empty() ? kAbsent : static_cast<int>(text.size());
+    return cache.size[index];
 }
 
 }  // namespace screen

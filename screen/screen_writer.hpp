@@ -76,10 +76,21 @@ class ScreenWriter {
     int horizontal(std::string* out, int from, int to);
     int vertical(std::string* out, int from, int to);
     static int repeated(std::string* out, const std::string& step, int count);
-    const std::string& sequence(std::vector<std::string>& cache, std::size_t index,
-                                const ParamCap& cap, int p1, int p2 = 0);
-    int length(std::vector<std::string>& cache, std::size_t index, const ParamCap& cap, int p1,
-               int p2 = 0);
+
+    // A parameterised capability's sequences, each expanded the first time it is needed; the
+    // moves weighed for every span would otherwise expand the same ones again and again.
+    struct Expansions {
+        std::vector<std::string> text;
+        std::vector<int> size;  // 0: not expanded yet; kAbsent: the terminal has none
+        void reset(std::size_t values);
+    };
+    const std::string& sequence(Expansions& cache, std::size_t index, const ParamCap& cap, int p1,
+                                int p2 = 0);
+    int length(Expansions& cache, std::size_t index, const ParamCap& cap, int p1, int p2 = 0) {
+        if (index < cache.size.size() && cache.size[index] != 0) return cache.size[index];
+        return expand(cache, index, cap, p1, p2);
+    }
+    static int expand(Expansions& cache, std::size_t index, const ParamCap& cap, int p1, int p2);
 
     const TerminalCaps& caps_;
     GlyphSet glyphs_;
@@ -102,8 +113,13 @@ class ScreenWriter {
     bool pendingWrap_ = false;  // the last column was written; the next character wraps
     int cursorShown_ = -1;      // -1 unknown, 0 hidden, 1 shown
 
-    // Parameterised sequences already expanded, by their parameter.
-    std::vector<std::string> cup_, hpa_, vpa_, cuf_, cub_, cud_, cuu_, rep_;
+    // What each cell shows, looked up: by character, blank where the glyph is a blank; by
+    // attribute, its appearance in the high byte and whether it hides the character.
+    std::array<std::uint8_t, 256> shownChar_{};
+    std::array<Shown, 256> look_{};
+    std::array<bool, 256> hides_{};
+
+    Expansions cup_, hpa_, vpa_, cuf_, cub_, cud_, cuu_, rep_;  // by their parameter
 };
 
 }  // namespace screen

@@ -25,6 +25,27 @@ bool flagCap(const char* name) {
     return tigetflag(name) > 0;
 }
 
+// Literal text, %%, at most one %i before any parameter, and %p1%d or %p2%d (padding removed).
+bool isDecimalOnly(std::string_view pattern) {
+    bool parameterSeen = false, incremented = false;
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] != '%') continue;
+        const std::string_view op = pattern.substr(i + 1, 1);
+        if (op == "%") {
+            ++i;
+        } else if (op == "i" && !parameterSeen && !incremented) {
+            incremented = true;
+            ++i;
+        } else if (pattern.substr(i, 5) == "%p1%d" || pattern.substr(i, 5) == "%p2%d") {
+            parameterSeen = true;
+            i += 4;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string withoutPadding(std::string_view s) {
@@ -43,8 +64,33 @@ std::string withoutPadding(std::string_view s) {
     return out;
 }
 
+ParamCap::ParamCap(std::string pattern) : pattern_(std::move(pattern)) {
+    std::string plain = withoutPadding(pattern_);
+    decimalOnly_ = isDecimalOnly(plain);
+    if (decimalOnly_) withoutPadding_ = std::move(plain);
+}
+
 std::string ParamCap::operator()(int p1, int p2) const {
     if (pattern_.empty()) return {};
+    if (decimalOnly_) {
+        const std::string& p = withoutPadding_;
+        int params[2] = {p1, p2};
+        std::string out;
+        for (std::size_t i = 0; i < p.size(); ++i) {
+            if (p[i] != '%') {
+                out += p[i];
+            } else if (p[++i] == '%') {
+                out += '%';
+            } else if (p[i] == 'i') {
+                ++params[0];
+                ++params[1];
+            } else {  // pN%d
+                out += std::to_string(params[p[i + 1] - '1']);
+                i += 3;
+            }
+        }
+        return out;
+    }
     // tiparm takes the pattern as char* for historical reasons; it does not change it.
     const char* s = tiparm(const_cast<char*>(pattern_.c_str()), p1, p2);
     return s == nullptr ? std::string() : withoutPadding(s);

@@ -11,13 +11,19 @@ namespace screen {
 class ParamCap {
   public:
     ParamCap() = default;
-    explicit ParamCap(std::string pattern) : pattern_(std::move(pattern)) {}
+    explicit ParamCap(std::string pattern);
     bool present() const { return !pattern_.empty(); }
     // The sequence for these parameters, padding removed; empty if the capability is absent.
     std::string operator()(int p1, int p2 = 0) const;
 
   private:
     std::string pattern_;
+    // The pattern is literal text, %% and one parameter after another printed in decimal
+    // (%p1%d, %p2%d), perhaps after %i: the cursor moves of nearly every terminal. It is then
+    // expanded here exactly as tparm would, at a fraction of tparm's cost, which the many
+    // moves weighed at start-up make worth it.
+    bool decimalOnly_ = false;
+    std::string withoutPadding_;  // the pattern so expanded
 };
 
 // Strings without their padding ("$<5>"), which only hardware terminals needed: emulators

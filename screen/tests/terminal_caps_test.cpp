@@ -1,0 +1,68 @@
+// Parameterised capabilities expand exactly as tparm expands them, by either of their ways.
+#include "screen/terminal_caps.hpp"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+// term.h declares a global "struct screen", which would clash with this project's namespace.
+#define screen ncurses_screen
+#include <term.h>
+#undef screen
+
+namespace screen {
+namespace {
+
+std::string expandedByTparm(const std::string& pattern, int p1, int p2) {
+    const char* s = tiparm(const_cast<char*>(pattern.c_str()), p1, p2);
+    return s == nullptr ? std::string() : withoutPadding(s);
+}
+
+void expectSameAsTparm(const std::string& pattern) {
+    SCOPED_TRACE(pattern);
+    const ParamCap cap(pattern);
+    for (int p1 : {0, 1, 7, 9, 10, 24, 79, 99, 100, 255}) {
+        for (int p2 : {0, 1, 9, 10, 79, 99, 100}) {
+            ASSERT_EQ(cap(p1, p2), expandedByTparm(pattern, p1, p2)) << p1 << ", " << p2;
+        }
+    }
+}
+
+TEST(ParamCap, ExpandsEveryTerminalsSequencesAsTparmDoes) {
+    const std::vector<std::string> unusual = {
+        "\033[%i%p1%d;%p2%dH",  // the usual cup
+        "\033[%p2%d;%p1%dH",    // parameters the other way round, no increment
+        "\033[%i%p1%d;%p2%dH$<5>",
+        "$<2>\033[%p1%dC$<3/>",
+        "100%%: %p1%d%%",
+        "\033[%p1%d;%p1%dr",       // one parameter twice
+        "\033[%p1%i%d;%p2%dH",     // %i after a parameter: tparm's own way
+        "\033[%i%i%p1%d;%p2%dH",   // two increments
+        "\033[%p1%02dH",           // a width: tparm's own way
+        "\033[%p1%{1}%+%dH",       // arithmetic
+        "%p1%c\033[%p2%{1}%-%db",  // rep
+        "\033[%p1%d",
+        "\033[%",  // a trailing % is left to tparm
+        "\033[H",
+    };
+    for (const std::string& pattern : unusual) expectSameAsTparm(pattern);
+    for (const char* term :
+         {"xterm-256color", "tmux-256color", "screen", "linux", "vt100", "vt52", "ansi", "wy50"}) {
+        SCOPED_TRACE(term);
+        int status = 0;
+        if (setupterm(term, STDOUT_FILENO, &status) != 0) continue;  // not installed here
+        std::vector<std::string> patterns;
+        for (const char* name : {"cup", "hpa", "vpa", "cuf", "cub", "cud", "cuu", "csr", "indn",
+                                 "rin", "rep", "setaf", "setab", "ech"}) {
+            const char* s = tigetstr(name);
+            if (s != nullptr && s != reinterpret_cast<char*>(-1)) patterns.emplace_back(s);
+        }
+        del_curterm(cur_term);
+        for (const std::string& pattern : patterns) expectSameAsTparm(pattern);
+    }
+}
+
+}  // namespace
+}  // namespace screen
