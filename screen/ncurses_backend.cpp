@@ -507,7 +507,9 @@ void setInputModes() {
 }  // namespace
 
 std::unique_ptr<Backend> openTerminal(std::string& error) {
-    std::setlocale(LC_ALL, "");  // without it wide characters come out as blanks
+    // Without the locale's character set wide characters come out as blanks. The other
+    // categories stay "C": nothing here formats by them, and loading each costs start-up time.
+    std::setlocale(LC_CTYPE, "");
     if (gOpen != nullptr) {
         error = "the terminal is already open";
         return nullptr;
