@@ -37,7 +37,10 @@ ScreenWriter::ScreenWriter(const TerminalCaps& caps, bool utf8, bool noColour)
     : caps_(caps),
       glyphs_(utf8, caps.enterAcs.empty() ? std::string_view() : caps.acsPairs),
       pens_(caps, noColour),
-      lineDrawing_(!utf8 && !caps.enterAcs.empty()) {
+      lineDrawing_(!utf8 && !caps.enterAcs.empty()),
+      across_{caps.columnAddress, caps.cursorRightN, caps.cursorLeftN, caps.cursorRight,
+              caps.cursorLeft},
+      down_{caps.rowAddress, caps.cursorDownN, caps.cursorUpN, caps.cursorDown, caps.cursorUp} {
     if (caps.repeatChar.present()) {
         // rep's %c can send only a one-byte character; a UTF-8 glyph is sent by itself and
         // followed by the rest of rep, which works only where that rest is just the count.
@@ -71,13 +74,18 @@ void ScreenWriter::setSize(int rows, int cols) {
     if (!resized) return;  // the sequences expanded so far still hold
     const auto cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
     cup_.reset(cells);
-    hpa_.reset(static_cast<std::size_t>(cols));
-    vpa_.reset(static_cast<std::size_t>(rows));
-    cuf_.reset(static_cast<std::size_t>(cols) + 1);
-    cub_.reset(static_cast<std::size_t>(cols) + 1);
-    cud_.reset(static_cast<std::size_t>(rows) + 1);
-    cuu_.reset(static_cast<std::size_t>(rows) + 1);
     rep_.reset(static_cast<std::size_t>(kCols) + 1);
+    across_.reset(cols);
+    down_.reset(rows);
+}
+
+void ScreenWriter::Axis::reset(int count) {
+    const auto n = static_cast<std::size_t>(count);
+    addresses.reset(n);
+    forwards.reset(n + 1);
+    backwards.reset(n + 1);
+    positions = count;
+    costs.assign(n * n, 0);
 }
 
 void ScreenWriter::Expansions::reset(std::size_t values) {
@@ -341,10 +349,12 @@ void ScreenWriter::drawSpans(std::string& out, std::vector<Span>& spans, const C
     while (!spans.empty()) {
         std::size_t best = 0;
         int bestCost = std::numeric_limits<int>::max();
-        for (std::size_t i = 0; i < spans.size(); ++i) {
+        for (std::size_t i = 0; i < spans.size() && bestCost > 0; ++i) {
             const Span& s = spans[i];
             const Cell& first = cells.at(s.row, s.first);
             const bool samePen = penKnown_ && pen_ == pens_[first.attr];
+            // The pen change alone costs as much as the best so far: no need to weigh the move.
+            if (!samePen && kPenChangeCost >= bestCost) continue;
             const int cost = move(nullptr, originRow_ + s.row, originCol_ + s.first) +
                              (samePen ? 0 : kPenChangeCost);
             if (cost < bestCost) {
@@ -559,45 +569,24 @@ int ScreenWriter::move(std::string* out, int row, int col) {
     return best;
 }
 
-int ScreenWriter::horizontal(std::string* out, int from, int to) {
-    if (from == to) return 0;
+int ScreenWriter::weigh(std::string* out, Axis& axis, int from, int to) {
+    const auto known = static_cast<std::size_t>(from * axis.positions + to);
     const int n = from < to ? to - from : from - to;
-    const ParamCap& stepN = from < to ? caps_.cursorRightN : caps_.cursorLeftN;
-    const std::string& step = from < to ? caps_.cursorRight : caps_.cursorLeft;
-    Expansions& cache = from < to ? cuf_ : cub_;
-    const int absolute = length(hpa_, static_cast<std::size_t>(to), caps_.columnAddress, to);
+    const ParamCap& stepN = from < to ? axis.forwardN : axis.backwardN;
+    const std::string& step = from < to ? axis.forward : axis.backward;
+    Expansions& cache = from < to ? axis.forwards : axis.backwards;
+    const int absolute = length(axis.addresses, static_cast<std::size_t>(to), axis.address, to);
     const int relative = length(cache, static_cast<std::size_t>(n), stepN, n);
     const int steps = repeated(nullptr, step, n);
     const int best = std::min({absolute, relative, steps});
+    if (known < axis.costs.size()) axis.costs[known] = static_cast<std::int16_t>(best);
     if (out != nullptr) {
         if (best == steps) {
             repeated(out, step, n);
         } else if (best == relative) {
             *out += sequence(cache, static_cast<std::size_t>(n), stepN, n);
         } else {
-            *out += sequence(hpa_, static_cast<std::size_t>(to), caps_.columnAddress, to);
-        }
-    }
-    return best;
-}
-
-int ScreenWriter::vertical(std::string* out, int from, int to) {
-    if (from == to) return 0;
-    const int n = from < to ? to - from : from - to;
-    const ParamCap& stepN = from < to ? caps_.cursorDownN : caps_.cursorUpN;
-    const std::string& step = from < to ? caps_.cursorDown : caps_.cursorUp;
-    Expansions& cache = from < to ? cud_ : cuu_;
-    const int absolute = length(vpa_, static_cast<std::size_t>(to), caps_.rowAddress, to);
-    const int relative = length(cache, static_cast<std::size_t>(n), stepN, n);
-    const int steps = repeated(nullptr, step, n);
-    const int best = std::min({absolute, relative, steps});
-    if (out != nullptr) {
-        if (best == steps) {
-            repeated(out, step, n);
-        } else if (best == relative) {
-            *out += sequence(cache, static_cast<std::size_t>(n), stepN, n);
-        } else {
-            *out += sequence(vpa_, static_cast<std::size_t>(to), caps_.rowAddress, to);
+            *out += sequence(axis.addresses, static_cast<std::size_t>(to), axis.address, to);
         }
     }
     return best;

@@ -70,13 +70,6 @@ class ScreenWriter {
     void setLineDrawing(std::string& out, const Glyph& glyph);
     void advance(int count);
 
-    // Cursor moves, in terminal coordinates: the cheapest of the terminal's ways to get there.
-    // Appends it to out unless out is null; returns its length.
-    int move(std::string* out, int row, int col);
-    int horizontal(std::string* out, int from, int to);
-    int vertical(std::string* out, int from, int to);
-    static int repeated(std::string* out, const std::string& step, int count);
-
     // A parameterised capability's sequences, each expanded the first time it is needed; the
     // moves weighed for every span would otherwise expand the same ones again and again.
     struct Expansions {
@@ -84,6 +77,36 @@ class ScreenWriter {
         std::vector<int> size;  // 0: not expanded yet; kAbsent: the terminal has none
         void reset(std::size_t values);
     };
+
+    // The cursor's ways along a row (hpa, cuf, cub, cuf1, cub1) or a column (vpa, cud, cuu,
+    // cud1, cuu1), and the cost of the cheapest one between two positions once weighed.
+    struct Axis {
+        const ParamCap& address;
+        const ParamCap& forwardN;
+        const ParamCap& backwardN;
+        const std::string& forward;
+        const std::string& backward;
+        Expansions addresses{}, forwards{}, backwards{};
+        int positions = 0;
+        std::vector<std::int16_t> costs{};  // by from * positions + to; 0: not weighed yet
+        void reset(int count);
+    };
+
+    // Cursor moves, in terminal coordinates: the cheapest of the terminal's ways to get there.
+    // Appends it to out unless out is null; returns its length.
+    int move(std::string* out, int row, int col);
+    int horizontal(std::string* out, int from, int to) { return along(out, across_, from, to); }
+    int vertical(std::string* out, int from, int to) { return along(out, down_, from, to); }
+    int along(std::string* out, Axis& axis, int from, int to) {
+        if (from == to) return 0;
+        const auto known = static_cast<std::size_t>(from * axis.positions + to);
+        if (out == nullptr && known < axis.costs.size() && axis.costs[known] != 0) {
+            return axis.costs[known];
+        }
+        return weigh(out, axis, from, to);
+    }
+    int weigh(std::string* out, Axis& axis, int from, int to);
+    static int repeated(std::string* out, const std::string& step, int count);
     const std::string& sequence(Expansions& cache, std::size_t index, const ParamCap& cap, int p1,
                                 int p2 = 0);
     int length(Expansions& cache, std::size_t index, const ParamCap& cap, int p1, int p2 = 0) {
@@ -119,7 +142,8 @@ class ScreenWriter {
     std::array<Shown, 256> look_{};
     std::array<bool, 256> hides_{};
 
-    Expansions cup_, hpa_, vpa_, cuf_, cub_, cud_, cuu_, rep_;  // by their parameter
+    Expansions cup_, rep_;  // by cell and by count
+    Axis across_, down_;
 };
 
 }  // namespace screen
