@@ -118,25 +118,24 @@ void ScreenWriter::update(std::string& out, const CellBuffer& cells, const Curso
     if (clear_) {
         clearAll(out, cells);
         drawChanges(out, cells);
-    } else {
+    } else if (const std::optional<Scroll> scroll = movedRows()) {
         // Scrolling pays only where the rows that come in cost less than the rows it moves.
         const State before = state();
         std::string scrolled;
-        if (scrollMovedRows(scrolled)) {
-            drawChanges(scrolled, cells);
-            const State after = state();
-            setState(before);
-            std::string plain;
-            drawChanges(plain, cells);
-            if (scrolled.size() < plain.size()) {
-                setState(after);
-                out += scrolled;
-            } else {
-                out += plain;
-            }
+        scrollRows(scrolled, *scroll);
+        drawChanges(scrolled, cells);
+        const State after = state();
+        setState(before);
+        std::string plain;
+        drawChanges(plain, cells);
+        if (scrolled.size() < plain.size()) {
+            setState(after);
+            out += scrolled;
         } else {
-            drawChanges(out, cells);
+            out += plain;
         }
+    } else {
+        drawChanges(out, cells);
     }
     if (cursor.visible) {
         move(&out, originRow_ + cursor.row, originCol_ + cursor.col);
@@ -205,15 +204,15 @@ void ScreenWriter::clearAll(std::string& out, const CellBuffer& cells) {
     shown_.fill(cleared);
 }
 
-bool ScreenWriter::scrollMovedRows(std::string& out) {
+std::optional<ScreenWriter::Scroll> ScreenWriter::movedRows() const {
     const bool up = !caps_.scrollForward.empty() || caps_.scrollForwardN.present();
     const bool down = !caps_.scrollReverse.empty() || caps_.scrollReverseN.present();
-    if (!caps_.scrollRegion.present() || (!up && !down)) return false;
+    if (!caps_.scrollRegion.present() || (!up && !down)) return std::nullopt;
     int changedRows = 0;
     for (std::size_t i = 0; i < next_.size(); i += kCols) {
         changedRows += !std::equal(&next_[i], &next_[i] + kCols, &shown_[i]);
     }
-    if (changedRows < 2) return false;
+    if (changedRows < 2) return std::nullopt;
     std::array<std::uint64_t, kRows> now{}, was{};
     for (int row = 0; row < kRows; ++row) {
         now[static_cast<std::size_t>(row)] = rowHash(&next_[static_cast<std::size_t>(row * kCols)]);
@@ -259,14 +258,14 @@ bool ScreenWriter::scrollMovedRows(std::string& out) {
             }
         }
     }
-    if (bestBy > 0) scrollRows(out, bestTop, bestBottom + bestBy, bestBy);
-    if (bestBy < 0) scrollRows(out, bestTop + bestBy, bestBottom, bestBy);
-    return bestBy != 0;
+    if (bestBy > 0) return Scroll{bestTop, bestBottom + bestBy, bestBy};
+    if (bestBy < 0) return Scroll{bestTop + bestBy, bestBottom, bestBy};
+    return std::nullopt;
 }
 
-// Scroll model rows top..bottom by rows (up when positive) inside a scroll region; the rows
-// that come in are drawn afterwards like any other change.
-void ScreenWriter::scrollRows(std::string& out, int top, int bottom, int by) {
+// The rows that come in are drawn afterwards like any other change.
+void ScreenWriter::scrollRows(std::string& out, const Scroll& scroll) {
+    const auto [top, bottom, by] = scroll;
     // Erasing fills with the current background: the lines that come in must stay blank
     // outside the model where the terminal is wider.
     if (cols_ != kCols && !(pen_ == Pen{})) {

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,8 +60,12 @@ class ScreenWriter {
     void setState(const State& state);
     void clearAll(std::string& out, const CellBuffer& cells);
     void drawChanges(std::string& out, const CellBuffer& cells);
-    bool scrollMovedRows(std::string& out);
-    void scrollRows(std::string& out, int top, int bottom, int by);
+    // Model rows top..bottom scrolled up by rows (down when negative) inside a scroll region.
+    struct Scroll {
+        int top, bottom, by;
+    };
+    std::optional<Scroll> movedRows() const;
+    void scrollRows(std::string& out, const Scroll& scroll);
     std::vector<Span> changedSpans() const;
     void drawSpans(std::string& out, std::vector<Span>& spans, const CellBuffer& cells);
     void drawSpan(std::string& out, const Span& span, const CellBuffer& cells);
