@@ -29,10 +29,6 @@ void Screen::put(int row, int col, std::string_view text, std::uint8_t attr) {
     }
 }
 
-void Screen::put(int row, int col, std::uint8_t ch, std::uint8_t attr) {
-    if (CellBuffer::inside(row, col)) cells_.at(row, col) = Cell{ch, attr};
-}
-
 void Screen::pause(int ms) {
     flush();
     backend_.sleepMs(ms);

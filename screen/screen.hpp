@@ -56,7 +56,9 @@ class Screen {
 
     // Put a text into the model at a screen position in an attribute, clipped to the screen.
     void put(int row, int col, std::string_view text, std::uint8_t attr);
-    void put(int row, int col, std::uint8_t ch, std::uint8_t attr);
+    void put(int row, int col, std::uint8_t ch, std::uint8_t attr) {
+        if (CellBuffer::inside(row, col)) cells_.at(row, col) = Cell{ch, attr};
+    }
 
     const CursorState& cursor() const { return cursor_; }
     void setCursor(int row, int col) {
