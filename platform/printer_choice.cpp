@@ -30,20 +30,41 @@ PrinterEnvironment printerEnvironment() {
     return {fromEnvironment("LPDEST"), fromEnvironment("PRINTER")};
 }
 
-PrinterDestination choosePrinterDestination(const PrinterRequest& request,
-                                            const PrinterEnvironment& environment,
-                                            std::string_view programPrintFile) {
-    if (!request.printFile.empty()) return {DestinationKind::PrintFile, request.printFile};
+std::optional<PrinterDestination> namedDestination(const PrinterRequest& request,
+                                                   const PrinterEnvironment& environment) {
+    if (!request.printFile.empty())
+        return PrinterDestination{DestinationKind::PrintFile, request.printFile};
     for (const std::string* name : {&request.printer, &environment.lpdest, &environment.printer}) {
         if (!name->empty()) return queue(*name);
     }
+    return std::nullopt;
+}
+
+PrinterDestination defaultDestination(std::string_view programPrintFile) {
     if (std::optional<std::string> name = defaultSpoolerQueue()) return queue(*name);
     return {DestinationKind::PrintFile, std::string(programPrintFile)};
 }
 
+PrinterDestination choosePrinterDestination(const PrinterRequest& request,
+                                            const PrinterEnvironment& environment,
+                                            std::string_view programPrintFile) {
+    if (std::optional<PrinterDestination> named = namedDestination(request, environment)) {
+        return *named;
+    }
+    return defaultDestination(programPrintFile);
+}
+
+PrinterPort& DefaultPrinter::chosen() {
+    if (!chosen_) chosen_ = open(defaultDestination(printFile_));
+    return *chosen_;
+}
+
 std::unique_ptr<PrinterPort> openPrinter(const PrinterRequest& request,
                                          std::string_view programPrintFile) {
-    return open(choosePrinterDestination(request, printerEnvironment(), programPrintFile));
+    if (std::optional<PrinterDestination> named = namedDestination(request, printerEnvironment())) {
+        return open(*named);
+    }
+    return std::make_unique<DefaultPrinter>(std::string(programPrintFile));
 }
 
 }  // namespace platform

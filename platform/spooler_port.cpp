@@ -3,9 +3,9 @@
 // program runs are seen at the next print.
 #include "spooler_port.hpp"
 
-#include <cups/cups.h>
-
 #include <charconv>
+
+#include "cups_library.hpp"
 
 namespace platform {
 namespace {
@@ -15,24 +15,31 @@ constexpr int kConnectMs = 5000;
 // program without a way out.
 constexpr double kAnswerSeconds = 30.0;
 
+// Only called once a connection exists, which means the library is loaded.
+const CupsLibrary& cups() {
+    return *cupsLibrary();
+}
+
 struct CloseConnection {
-    void operator()(http_t* http) const { httpClose(http); }
+    void operator()(http_t* http) const { cups().close(http); }
 };
 struct FreeDestination {
-    void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
+    void operator()(cups_dest_t* dest) const { cups().freeDests(1, dest); }
 };
 struct FreeDestinationInfo {
-    void operator()(cups_dinfo_t* info) const { cupsFreeDestInfo(info); }
+    void operator()(cups_dinfo_t* info) const { cups().freeDestInfo(info); }
 };
 using Connection = std::unique_ptr<http_t, CloseConnection>;
 using Destination = std::unique_ptr<cups_dest_t, FreeDestination>;
 using DestinationInfo = std::unique_ptr<cups_dinfo_t, FreeDestinationInfo>;
 
 Connection connectToSpooler() {
-    Connection http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                 kConnectMs, nullptr));
+    const CupsLibrary* library = cupsLibrary();
+    if (library == nullptr) return nullptr;
+    Connection http(library->connect(library->server(), library->port(), nullptr, AF_UNSPEC,
+                                     library->encryption(), 1, kConnectMs, nullptr));
     if (http) {
-        httpSetTimeout(
+        library->setTimeout(
             http.get(), kAnswerSeconds, [](http_t*, void*) { return 0; }, nullptr);
     }
     return http;
@@ -45,7 +52,7 @@ Destination lookUp(http_t* http, const std::string& queue) {
     const std::string instance = slash == std::string::npos ? "" : queue.substr(slash + 1);
     if (name.empty()) return nullptr;
     return Destination(
-        cupsGetNamedDest(http, name.c_str(), instance.empty() ? nullptr : instance.c_str()));
+        cups().getNamedDest(http, name.c_str(), instance.empty() ? nullptr : instance.c_str()));
 }
 
 bool succeeded(ipp_status_t status) {
@@ -53,7 +60,7 @@ bool succeeded(ipp_status_t status) {
 }
 
 std::string_view option(const cups_dest_t& dest, const char* name) {
-    const char* value = cupsGetOption(name, dest.num_options, dest.options);
+    const char* value = cups().getOption(name, dest.num_options, dest.options);
     return value ? value : "";
 }
 
@@ -86,7 +93,7 @@ bool anyReason(std::string_view reasons, std::string_view keyword) {
 
 // Each abandoned job is tried once now that the spooler answers; one it no longer has is gone.
 void cancelAbandoned(std::vector<int>& abandoned, http_t* http, cups_dest_t* dest) {
-    for (const int id : abandoned) cupsCancelDestJob(http, dest, id);
+    for (const int id : abandoned) cups().cancelDestJob(http, dest, id);
     abandoned.clear();
 }
 
@@ -107,7 +114,7 @@ std::uint8_t queueStatus(const std::optional<QueueState>& queue) {
 std::optional<std::string> defaultSpoolerQueue() {
     const Connection http = connectToSpooler();
     if (!http) return std::nullopt;
-    const Destination dest(cupsGetNamedDest(http.get(), nullptr, nullptr));
+    const Destination dest(cups().getNamedDest(http.get(), nullptr, nullptr));
     if (!dest) return std::nullopt;
     std::string queue = dest->name;
     if (dest->instance) queue += std::string("/") + dest->instance;
@@ -150,17 +157,17 @@ bool SpoolerPort::startJob() {
     job->dest = lookUp(job->http.get(), queue_);
     if (!job->dest) return false;
     cancelAbandoned(abandoned_, job->http.get(), job->dest.get());
-    job->info.reset(cupsCopyDestInfo(job->http.get(), job->dest.get()));
+    job->info.reset(cups().copyDestInfo(job->http.get(), job->dest.get()));
     if (!job->info) return false;
     const std::string title = continued_ ? title_ + " (continued)" : title_;
     const char* name = title.empty() ? nullptr : title.c_str();
-    if (!succeeded(cupsCreateDestJob(job->http.get(), job->dest.get(), job->info.get(), &job->id,
-                                     name, 0, nullptr))) {
+    if (!succeeded(cups().createDestJob(job->http.get(), job->dest.get(), job->info.get(), &job->id,
+                                        name, 0, nullptr))) {
         return false;
     }
     job_ = std::move(job);
-    if (cupsStartDestDocument(job_->http.get(), job_->dest.get(), job_->info.get(), job_->id, name,
-                              CUPS_FORMAT_TEXT, 0, nullptr, 1) != HTTP_STATUS_CONTINUE) {
+    if (cups().startDestDocument(job_->http.get(), job_->dest.get(), job_->info.get(), job_->id,
+                                 name, CUPS_FORMAT_TEXT, 0, nullptr, 1) != HTTP_STATUS_CONTINUE) {
         withdrawJob();
         return false;
     }
@@ -172,7 +179,7 @@ void SpoolerPort::withdrawJob() {
     // document, and a fresh connection carries the cancel.
     job_->http.reset();
     const Connection http = connectToSpooler();
-    if (!http || !succeeded(cupsCancelDestJob(http.get(), job_->dest.get(), job_->id))) {
+    if (!http || !succeeded(cups().cancelDestJob(http.get(), job_->dest.get(), job_->id))) {
         abandoned_.push_back(job_->id);
     }
     job_.reset();
@@ -187,8 +194,8 @@ bool SpoolerPort::write(std::string_view text) {
     }
     // Flushed at once, so that each piece reaches the spooler as it is produced.
     http_t* http = job_->http.get();
-    if (cupsWriteRequestData(http, text.data(), text.size()) != HTTP_STATUS_CONTINUE ||
-        httpFlushWrite(http) < 0) {
+    if (cups().writeRequestData(http, text.data(), text.size()) != HTTP_STATUS_CONTINUE ||
+        cups().flushWrite(http) < 0) {
         withdrawJob();
         continued_ = true;
         return false;
@@ -201,7 +208,7 @@ bool SpoolerPort::endJob() {
     continued_ = false;
     if (!job_) return true;
     const bool finished =
-        succeeded(cupsFinishDestDocument(job_->http.get(), job_->dest.get(), job_->info.get()));
+        succeeded(cups().finishDestDocument(job_->http.get(), job_->dest.get(), job_->info.get()));
     if (finished) {
         job_.reset();
     } else {

@@ -214,7 +214,8 @@ class ScopedVariable {
 };
 
 // The port a program opens: the queue its environment names, the spooler's default, or its own
-// print file once the spooler cannot be reached; a job through it reaches the queue.
+// print file once the spooler cannot be reached; a job through it reaches the queue. The default
+// is asked at the first print.
 TEST_F(SpoolerPortTest, AProgramOpensTheQueueOfItsEnvironmentOrItsPrintFile) {
     spooler_->addQueue("other");
     spooler_->run({"lpadmin", "-d", "lab"});
@@ -235,12 +236,17 @@ TEST_F(SpoolerPortTest, AProgramOpensTheQueueOfItsEnvironmentOrItsPrintFile) {
     const ScopedVariable lpdest("LPDEST", nullptr);
     const ScopedVariable printer("PRINTER", nullptr);
     const auto byDefault = openPrinter({}, "mirlant.prn");
-    auto* queue = dynamic_cast<SpoolerPort*>(byDefault.get());
+    auto* deferred = dynamic_cast<DefaultPrinter*>(byDefault.get());
+    ASSERT_NE(deferred, nullptr);
+    auto* queue = dynamic_cast<SpoolerPort*>(&deferred->chosen());
     ASSERT_NE(queue, nullptr);
     EXPECT_EQ(queue->queue(), "lab");
-    spooler_->stop();
+    // Opened while the spooler ran, printed once it had stopped: the print file.
     const auto withoutSpooler = openPrinter({}, "mirlant.prn");
-    auto* file = dynamic_cast<PrintFile*>(withoutSpooler.get());
+    spooler_->stop();
+    deferred = dynamic_cast<DefaultPrinter*>(withoutSpooler.get());
+    ASSERT_NE(deferred, nullptr);
+    auto* file = dynamic_cast<PrintFile*>(&deferred->chosen());
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->path(), "mirlant.prn");
 }
