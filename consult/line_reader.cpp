@@ -9,7 +9,8 @@ LineReader::LineReader(std::FILE* file, int width, std::uint32_t start)
     : file_(file), width_(static_cast<std::size_t>(width)), position_(start) {}
 
 int LineReader::get() {
-    const int c = std::getc(file_);
+    // Unlocked: no other thread reads this file, and the help text is read byte by byte at start.
+    const int c = getc_unlocked(file_);
     if (c == EOF) {
         if (std::ferror(file_)) failed_ = true;
     } else {
