@@ -19,8 +19,8 @@ string(CONFIGURE [[
 install(CODE "${_index_code}")
 
 # cpack -G DEB: the runtime libraries the programs link are found by dpkg-shlibdeps, so the
-# package depends on exactly those (the terminal library, the print spooler's client library
-# and what the C++ runtime needs).
+# package depends on exactly those (the terminal library and what the C++ runtime needs), and
+# on the print spooler's client library, which the programs load when they first print.
 set(CPACK_PACKAGE_NAME mirlant)
 set(CPACK_PACKAGE_VENDOR "mirlant suite")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
@@ -30,4 +30,5 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS libcups2)
 include(CPack)
