@@ -42,8 +42,8 @@ ScreenWriter::ScreenWriter(const TerminalCaps& caps, bool utf8, bool noColour)
               caps.cursorLeft},
       down_{caps.rowAddress, caps.cursorDownN, caps.cursorUpN, caps.cursorDown, caps.cursorUp} {
     if (caps.repeatChar.present()) {
-        // rep's %c can send only a one-byte character; a UTF-8 glyph is sent by itself and
-        // followed by the rest of rep, which works only where that rest is just the count.
+        // rep's %c can send only a one-byte character, so the character goes out by itself
+        // and is followed by the rest of rep, which works only where that rest is the count.
         const std::string x = caps.repeatChar('x', 5);
         const std::string y = caps.repeatChar('y', 5);
         repeatUsable_ = x.size() > 1 && x[0] == 'x' && y[0] == 'y' && x.substr(1) == y.substr(1);
@@ -418,7 +418,10 @@ void ScreenWriter::drawSpan(std::string& out, const Span& span, const CellBuffer
 }
 
 void ScreenWriter::drawRun(std::string& out, const Glyph& glyph, int count) {
-    if (repeatUsable_ && count > 1) {
+    // Only one-byte characters are repeated: many terminals that announce rep (tmux among
+    // them, and others that call themselves xterm) repeat ASCII only and drop the repetition
+    // of a UTF-8 character, which would leave holes in frames and shade fills.
+    if (repeatUsable_ && count > 1 && glyph.size == 1) {
         const int rep =
             length(rep_, static_cast<std::size_t>(count), caps_.repeatChar, 'x', count) - 1;
         if (glyph.size + rep < glyph.size * count) {

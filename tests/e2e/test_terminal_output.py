@@ -119,10 +119,19 @@ def shown(cell, terminal):
     return (cell.data, cell.fg, cell.bg, bold, cell.strikethrough, cell.reverse)
 
 
+class AsciiRepeatScreen(ptyrec.RecScreen):
+    """A terminal that announces rep but repeats ASCII characters only, as tmux 3.3 and many
+    others that call themselves xterm do: the repetition of a UTF-8 character is dropped."""
+
+    def repeat_last(self, *params, **kw):
+        if self._last.isascii():
+            super().repeat_last(*params, **kw)
+
+
 class Probe:
     """term_probe --frames in a pty, its output fed to the patched pyte screen."""
 
-    def __init__(self, term, env, cols=80, rows=25, child=None):
+    def __init__(self, term, env, cols=80, rows=25, child=None, screen=ptyrec.RecScreen):
         self.dir = tempfile.TemporaryDirectory()
         self.model_file = os.path.join(self.dir.name, "frames")
         argv = [PROBE, "--frames", self.model_file] + ([child] if child else [])
@@ -130,7 +139,7 @@ class Probe:
                     if k not in ("LINES", "COLUMNS", "LC_ALL", "NO_COLOR")}
         full_env.update(env, TERM=term)
         self.pid, self.master, _ = ptyrec.spawn(argv, full_env, cols, rows)
-        self.screen = ptyrec.RecScreen(cols, rows)
+        self.screen = screen(cols, rows)
         self.stream = ptyrec.RecStream(self.screen)
         self.frames_seen = 0
 
@@ -229,9 +238,9 @@ class ScreenMatchesModel(unittest.TestCase):
         self.addCleanup(probe.close)
         return probe
 
-    def run_frames(self, term, env):
+    def run_frames(self, term, env, **kwargs):
         terminal = Terminal(term, env)
-        probe = self.probe(term, env)
+        probe = self.probe(term, env, **kwargs)
         count = 0
         while True:
             frame = probe.next_frame()
@@ -252,6 +261,11 @@ class ScreenMatchesModel(unittest.TestCase):
             for lang in ("C.UTF-8", "C"):
                 with self.subTest(term=term, lang=lang):
                     self.run_frames(term, {"LANG": lang})
+
+    def test_frames_hold_where_only_ascii_is_repeated(self):
+        # TERM=xterm-256color inside tmux: rep is announced, but box lines and shades must
+        # not depend on it.
+        self.run_frames("xterm-256color", {"LANG": "C.UTF-8"}, screen=AsciiRepeatScreen)
 
     def test_monochrome_when_no_colour_is_asked_for(self):
         self.run_frames("xterm-256color", {"LANG": "C.UTF-8", "NO_COLOR": "1"})
