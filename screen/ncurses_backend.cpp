@@ -213,14 +213,14 @@ NcursesBackend* gOpen = nullptr;
 class NcursesBackend final : public Backend {
   public:
     // reset: what gives the terminal back without ncurses (attributes, cursor, keypad, screen).
-    NcursesBackend(SCREEN* screen, const termios& shellModes, std::string reset,
-                   std::string restoreCursor)
+    NcursesBackend(SCREEN* screen, TerminalCaps caps, bool console, const termios& shellModes,
+                   std::string reset, std::string restoreCursor)
         : screen_(screen),
-          caps_(loadTerminalCaps()),
+          caps_(std::move(caps)),
           writer_(caps_, localeIsUtf8(), noColourWanted()),
-          restoreCursor_(std::move(restoreCursor)) {
+          restoreCursor_(std::move(restoreCursor)),
+          console_(console) {
         extraKeys_ = bindExtraKeys();
-        console_ = platform::isVirtualConsole(STDOUT_FILENO);
         stop_.leave = std::move(reset);
         stop_.shellModes = shellModes;
         tcgetattr(STDIN_FILENO, &stop_.programModes);
@@ -433,11 +433,11 @@ class NcursesBackend final : public Backend {
     TerminalCaps caps_;
     ScreenWriter writer_;
     std::string restoreCursor_;
+    bool console_;
     StopState stop_;
     std::string out_;
     std::vector<KeyBinding> extraKeys_;
     EscPrefix escPrefix_;
-    bool console_ = false;
     CellBuffer model_;
     CursorState cursor_;
     bool hasFrame_ = false;
@@ -445,17 +445,6 @@ class NcursesBackend final : public Backend {
     int rows_ = 0;
     int cols_ = 0;
 };
-
-// What a fatal signal writes on its way out, when ncurses can no longer be called: the
-// terminal's own strings without their padding ("$<5>"), which only hardware terminals needed.
-std::string resetSequence(const std::string& restoreCursor) {
-    std::string bytes;
-    for (const char* name : {"sgr0", "cnorm", "rmkx", "rmcup"}) {
-        const char* s = tigetstr(name);
-        if (validString(s)) bytes += withoutPadding(s);
-    }
-    return bytes + restoreCursor;
-}
 
 // Look the terminal up before ncurses takes it over: setupterm reports an unknown TERM
 // instead of exiting, and the cursor is saved here, before ncurses switches to the alternate
@@ -537,11 +526,15 @@ std::unique_ptr<Backend> openTerminal(std::string& error) {
         error = std::string("cannot start the terminal '") + term + "'";
         return nullptr;
     }
-    const std::string reset = resetSequence(restoreCursor);
-    platform::saveTerminalReset(STDOUT_FILENO, reset, shellModes,
-                                platform::isVirtualConsole(STDOUT_FILENO));
+    TerminalCaps caps = loadTerminalCaps();
+    // What a fatal signal writes on its way out, when ncurses can no longer be called.
+    const std::string reset =
+        caps.sgr0 + caps.cursorNormal + caps.keypadLocal + caps.exitCaMode + restoreCursor;
+    const bool console = platform::isVirtualConsole(STDOUT_FILENO);
+    platform::saveTerminalReset(STDOUT_FILENO, reset, shellModes, console);
     setInputModes();
-    return std::make_unique<NcursesBackend>(screen, shellModes, reset, std::move(restoreCursor));
+    return std::make_unique<NcursesBackend>(screen, std::move(caps), console, shellModes, reset,
+                                            std::move(restoreCursor));
 }
 
 }  // namespace screen
