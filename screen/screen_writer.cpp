@@ -38,6 +38,7 @@ ScreenWriter::ScreenWriter(const TerminalCaps& caps, bool utf8, bool noColour)
       glyphs_(utf8, caps.enterAcs.empty() ? std::string_view() : caps.acsPairs),
       pens_(caps, noColour),
       lineDrawing_(!utf8 && !caps.enterAcs.empty()),
+      sgr0LeavesAcs_(!caps.exitAcs.empty() && caps.sgr0.find(caps.exitAcs) != std::string::npos),
       across_{caps.columnAddress, caps.cursorRightN, caps.cursorLeftN, caps.cursorRight,
               caps.cursorLeft},
       down_{caps.rowAddress, caps.cursorDownN, caps.cursorUpN, caps.cursorDown, caps.cursorUp} {
@@ -450,9 +451,7 @@ void ScreenWriter::setPen(std::string& out, const Pen& wanted) {
 }
 
 void ScreenWriter::afterReset() {
-    const bool leavesSet =
-        !caps_.exitAcs.empty() && caps_.sgr0.find(caps_.exitAcs) != std::string::npos;
-    if (leavesSet || caps_.enterAcs.empty()) {
+    if (sgr0LeavesAcs_ || caps_.enterAcs.empty()) {
         acs_ = Acs::Off;
     } else if (acs_ == Acs::On) {
         acs_ = Acs::Unknown;
@@ -504,7 +503,7 @@ void ScreenWriter::notice(std::string& out, const std::vector<std::string>& line
 
 void ScreenWriter::leave(std::string& out) {
     if (!penKnown_ || !(pen_ == Pen{}) || acs_ != Acs::Off) out += caps_.sgr0;
-    if (acs_ == Acs::On && caps_.sgr0.find(caps_.exitAcs) == std::string::npos) {
+    if (acs_ == Acs::On && !sgr0LeavesAcs_) {
         out += caps_.exitAcs;
     }
     if (cursorShown_ != 1) out += caps_.cursorNormal;

@@ -124,6 +124,7 @@ class ScreenWriter {
     GlyphSet glyphs_;
     PenSet pens_;
     bool lineDrawing_ = false;       // some glyphs come from the line-drawing set
+    bool sgr0LeavesAcs_ = false;     // sgr0 holds rmacs: a reset also leaves the set
     bool repeatUsable_ = false;      // rep's sequence is the character and then a count
     Shown defaultBlank_ = kUnknown;  // a cleared cell, when some cell of the model looks so
 
