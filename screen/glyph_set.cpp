@@ -147,8 +147,6 @@ bool fromLocale(char32_t ch, Glyph& glyph) {
 }
 
 Glyph eightBit(std::uint8_t code, std::string_view pairs) {
-    // The PC shows 0, 0x20 and 0xFF as blanks.
-    if (code == 0 || code == 0xFF) return ascii(' ');
     if (code >= 0x20 && code < 0x7F) return ascii(static_cast<char>(code));
     for (const LineDrawing& entry : kLineDrawing) {
         if (entry.code == code) return lineDrawing(entry, pairs);
@@ -166,6 +164,7 @@ Glyph eightBit(std::uint8_t code, std::string_view pairs) {
 GlyphSet::GlyphSet(bool utf8Locale, std::string_view acsPairs) {
     for (int code = 0; code < 256; ++code) {
         const auto c = static_cast<std::uint8_t>(code);
+        // The PC shows 0, 0x20 and 0xFF as blanks.
         const bool blank = c == 0 || c == 0xFF;
         glyphs_[c] = blank        ? ascii(' ')
                      : utf8Locale ? utf8(cp437ToUnicode(c))
