@@ -90,9 +90,6 @@ int main(int argc, char** argv) {
     if (auto status = platform::answerCommonOptions(line, kProgramUsage, std::cout, std::cerr)) {
         return *status;
     }
-    if (!line.operands.empty()) {
-        return platform::unexpectedOperand(kProgramUsage, line.operands[0], std::cerr);
-    }
     if (const auto answers = line.value(kReportOption.name)) {
         const platform::SystemDateTime clock;
         return mirlant::runReportCommand(

@@ -28,8 +28,5 @@ int main(int argc, char** argv) {
     if (auto status = platform::answerCommonOptions(line, kProgramUsage, std::cout, std::cerr)) {
         return *status;
     }
-    if (!line.operands.empty()) {
-        return platform::unexpectedOperand(kProgramUsage, line.operands[0], std::cerr);
-    }
     return screen::runTerminalProgram("ornex", ornex::runTutorial);
 }

@@ -69,7 +69,7 @@ std::string_view suiteVersion() {
 }
 
 std::optional<int> answerCommonOptions(const CommandLine& line, const ProgramUsage& usage,
-                                       std::ostream& out, std::ostream& err) {
+                                       std::ostream& out, std::ostream& err, bool takesOperands) {
     if (!line.error.empty()) return usageError(usage, line.error, err);
     if (line.has(kHelpOption.name)) {
         out << usage.text;
@@ -79,16 +79,15 @@ std::optional<int> answerCommonOptions(const CommandLine& line, const ProgramUsa
         out << usage.program << ' ' << suiteVersion() << '\n';
         return out.flush() ? 0 : 1;
     }
+    if (!takesOperands && !line.operands.empty()) {
+        return usageError(usage, "unexpected '" + line.operands[0] + "'", err);
+    }
     return std::nullopt;
 }
 
 int usageError(const ProgramUsage& usage, std::string_view problem, std::ostream& err) {
     err << usage.program << ": " << problem << '\n' << usage.text;
     return 2;
-}
-
-int unexpectedOperand(const ProgramUsage& usage, std::string_view operand, std::ostream& err) {
-    return usageError(usage, "unexpected '" + std::string(operand) + "'", err);
 }
 
 PrinterRequest printerRequest(const CommandLine& line) {

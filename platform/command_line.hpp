@@ -47,16 +47,16 @@ struct ProgramUsage {
     std::string_view text;  // the usage, from "Usage:" to its last line end
 };
 
-// --help writes the usage to out, --version the program's name and version; a wrong line writes
-// the problem and the usage to err. Returns the exit status (0, or 2 for a wrong line) when the
-// program has nothing more to do, nothing when it is to go on.
+// --help writes the usage to out, --version the program's name and version; a wrong line, or
+// an operand where takesOperands says the program takes none, writes the problem and the usage
+// to err. Returns the exit status (0, or 2 for a wrong line) when the program has nothing more to
+// do, nothing when it is to go on.
 std::optional<int> answerCommonOptions(const CommandLine& line, const ProgramUsage& usage,
-                                       std::ostream& out, std::ostream& err);
+                                       std::ostream& out, std::ostream& err,
+                                       bool takesOperands = false);
 
 // A wrong command line found by the program itself: the problem and the usage go to err.
 int usageError(const ProgramUsage& usage, std::string_view problem, std::ostream& err);
-// An operand where the program takes none.
-int unexpectedOperand(const ProgramUsage& usage, std::string_view operand, std::ostream& err);
 
 // The options that choose where printed text goes.
 inline constexpr OptionSpec kPrinterOption{"printer", true};

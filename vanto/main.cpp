@@ -48,15 +48,14 @@ constexpr platform::ProgramUsage kProgramUsage{"vanto", kUsage};
 
 int main(int argc, char** argv) {
     const platform::CommandLine line = platform::parseCommandLine(argc, argv, kOptions);
-    if (auto status = platform::answerCommonOptions(line, kProgramUsage, std::cout, std::cerr)) {
+    // Operands are the settings of --run.
+    if (auto status = platform::answerCommonOptions(line, kProgramUsage, std::cout, std::cerr,
+                                                    line.has(kRunOption.name))) {
         return *status;
     }
     if (line.has(kRunOption.name)) {
         return vanto::runGeneratorCommand(line.operands, line.has(kCsvOption.name), kUsage,
                                           std::cout, std::cerr);
-    }
-    if (!line.operands.empty()) {
-        return platform::unexpectedOperand(kProgramUsage, line.operands[0], std::cerr);
     }
     if (line.has(kCsvOption.name)) {
         return platform::usageError(kProgramUsage, "--csv goes with --run", std::cerr);
