@@ -9,18 +9,10 @@
 #include <csignal>
 #include <ctime>
 
+#include "write_all.hpp"
+
 namespace platform {
 namespace {
-
-bool writeAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t n = ::write(fd, text.data(), text.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        text.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
 
 // A pipe whose reader has gone raises SIGPIPE on a write, which would end the program. The
 // signal is held back while writing, so that the write fails with EPIPE like any other device

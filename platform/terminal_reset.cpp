@@ -1,14 +1,12 @@
 // The saved terminal reset, in static storage so that a signal handler can use it.
 #include "terminal_reset.hpp"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <csignal>
 
 #include "console_speaker.hpp"
+#include "write_all.hpp"
 
 namespace platform {
 namespace {
@@ -24,16 +22,6 @@ struct SavedReset {
 SavedReset gSaved;
 // Cleared while gSaved is rewritten, so a handler never reads half a save.
 volatile std::sig_atomic_t gValid = 0;
-
-void writeAll(int fd, const char* bytes, std::size_t length) {
-    while (length > 0) {
-        const ssize_t n = write(fd, bytes, length);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;
-        bytes += n;
-        length -= static_cast<std::size_t>(n);
-    }
-}
 
 }  // namespace
 
@@ -52,7 +40,7 @@ void saveTerminalReset(int fd, std::string_view bytes, const termios& modes, boo
 void restoreSavedTerminal() {
     if (!gValid) return;
     if (gSaved.consoleSpeaker) consoleTone(gSaved.fd, 0);
-    writeAll(gSaved.fd, gSaved.bytes, gSaved.length);
+    writeAll(gSaved.fd, {gSaved.bytes, gSaved.length});
     // After the bytes have gone out: they were meant for the program's modes.
     tcsetattr(gSaved.fd, TCSADRAIN, &gSaved.modes);
 }
