@@ -15,10 +15,6 @@ std::string d(long v) {
     return formatInteger(v);
 }
 
-bool hasValueLines(GeneratorKind kind) {
-    return static_cast<int>(kind) <= 6;
-}
-
 int lineLength(GeneratorKind kind) {
     switch (kind) {
         case GeneratorKind::StandardNormal:
@@ -48,6 +44,10 @@ std::size_t valueWidth(GeneratorKind kind) {
 }
 
 }  // namespace
+
+bool hasValueLines(GeneratorKind kind) {
+    return static_cast<int>(kind) <= 6;
+}
 
 std::string openingPiece() {
     return "\r\n\n" + std::string(kBanner) + "\r\n\n";

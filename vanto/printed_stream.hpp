@@ -22,6 +22,9 @@ class PieceOutput {
     virtual void write(std::string_view piece) = 0;
 };
 
+// Kinds 1 to 6 print values, line by line; kinds 7 to 9 print sets, one a line.
+bool hasValueLines(GeneratorKind kind);
+
 std::string openingPiece();
 std::string headerPiece(const GeneratorSettings& settings, std::uint16_t usedSeed);
 std::string separatorPiece(GeneratorKind kind);

@@ -73,7 +73,7 @@ class CsvSink : public RunSink {
             const std::string_view name = settingName(settings_, field.binding);
             if (name != "seed") out_ << "# " << name << '=' << number(boundValue(field)) << '\n';
         }
-        out_ << (hasSets() ? "set,item,value\n" : "item,value\n");
+        out_ << (hasValueLines(settings_.kind) ? "item,value\n" : "set,item,value\n");
     }
     void value(int position, double v) override {
         out_ << position + 1 << ',' << valueText(settings_.kind, v) << '\n';
@@ -87,8 +87,6 @@ class CsvSink : public RunSink {
     void end(const RunSummary&) override {}
 
   private:
-    bool hasSets() const { return static_cast<int>(settings_.kind) >= 7; }
-
     GeneratorSettings& settings_;
     std::ostream& out_;
     int sets_ = 0;
