@@ -32,6 +32,7 @@
 #include "platform/console_speaker.hpp"
 #include "platform/signals.hpp"
 #include "platform/terminal_reset.hpp"
+#include "platform/write_all.hpp"
 #include "screen_writer.hpp"
 #include "terminal_caps.hpp"
 
@@ -105,19 +106,10 @@ bool noColourWanted() {
     return value != nullptr && value[0] != '\0';
 }
 
-// Write all of it, however the terminal takes it; safe inside a signal handler.
-void send(const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = write(STDOUT_FILENO, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return;  // the terminal has gone
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-}
-
-void send(const std::string& bytes) {
-    send(bytes.data(), bytes.size());
+// Write all of it, however the terminal takes it; safe inside a signal handler. A terminal that
+// has gone takes nothing, and there is no one left to tell.
+void send(std::string_view bytes) {
+    platform::writeAll(STDOUT_FILENO, bytes);
 }
 
 // Ctrl-Z. ncurses' own handler calls endwin and doupdate inside the signal handler and redraws
@@ -136,7 +128,7 @@ void onStop(int sig) {
     const int savedErrno = errno;
     StopState* stop = gStop;
     if (stop != nullptr) {
-        send(stop->leave.data(), stop->leave.size());
+        send(stop->leave);
         tcsetattr(STDIN_FILENO, TCSADRAIN, &stop->shellModes);
     }
     // Stop for real: the default action, with the signal let through while this handler runs.
@@ -156,7 +148,7 @@ void onStop(int sig) {
     if (stop != nullptr) {
         tcgetattr(STDIN_FILENO, &stop->shellModes);  // what the shell set meanwhile stays
         tcsetattr(STDIN_FILENO, TCSADRAIN, &stop->programModes);
-        send(stop->enter.data(), stop->enter.size());
+        send(stop->enter);
     }
     gResumed = 1;
     errno = savedErrno;
