@@ -42,30 +42,36 @@ bool readAtMost(std::FILE* file, std::size_t limit, std::string& bytes) {
     return std::ferror(file) == 0;
 }
 
+// Parses every row line; false at a line that does not parse or at a row past the capacity.
+bool parseRows(std::FILE* file, std::size_t capacity, int width, std::vector<StoreRow>& rows) {
+    LineReader reader(file, width + kIndexExtraWidth);
+    std::string line;
+    StoreRow row;
+    while (reader.next(line)) {
+        if (rows.size() >= capacity || !parseIndexLine(line, width, row)) return false;
+        rows.push_back(std::move(row));
+    }
+    return !reader.failed();
+}
+
 bool readSoundRows(std::FILE* file, int capacity, int width, std::uintmax_t textSize,
                    std::vector<StoreRow>& rows) {
     const auto rowCapacity = static_cast<std::size_t>(capacity);
-    const int lineWidth = width + kIndexExtraWidth;
     // A file longer than a full store of the longest lines cannot fit, whatever it holds.
+    const auto lineRoom = static_cast<std::size_t>(width + kIndexExtraWidth + 2);
     std::string bytes;
-    if (!readAtMost(file, rowCapacity * static_cast<std::size_t>(lineWidth + 2) + kCheckLineRoom,
-                    bytes)) {
-        return false;
-    }
+    if (!readAtMost(file, rowCapacity * lineRoom + kCheckLineRoom, bytes)) return false;
     // No row holds a Ctrl-Z, so the first one starts the check line, which must end the file.
     const std::string_view all(bytes);
     const std::size_t checkStart = all.find(static_cast<char>(kCtrlZ));
     if (checkStart == std::string_view::npos) return false;
 
-    std::rewind(file);
-    LineReader reader(file, lineWidth);
-    std::string line;
-    StoreRow row;
-    while (reader.next(line)) {
-        if (rows.size() >= rowCapacity || !parseIndexLine(line, width, row)) return false;
-        rows.push_back(std::move(row));
-    }
-    return !reader.failed() &&
+    // The rows come from the bytes already read, not from a second pass over the file.
+    std::FILE* memory = ::fmemopen(bytes.data(), bytes.size(), "r");
+    if (memory == nullptr) return false;
+    const bool parsed = parseRows(memory, rowCapacity, width, rows);
+    std::fclose(memory);
+    return parsed &&
            all.substr(checkStart) ==
                indexCheckLine(all.substr(0, checkStart), textSize, rows.size()) &&
            bodiesFitText(rows, textSize);
