@@ -6,7 +6,6 @@
 #include <filesystem>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +15,7 @@
 #include "consult/help_text.hpp"
 #include "consult/section_store.hpp"
 #include "consult/tests/choice_combinations.hpp"
+#include "shipped_lines.hpp"
 #include "tests/support/files.hpp"
 
 namespace {
@@ -26,10 +26,7 @@ const std::filesystem::path kHelpPath = MIRLANT_HELP_PATH;
 constexpr std::size_t kHelpWindowWidth = 76;
 
 std::vector<std::string> helpLines() {
-    std::vector<std::string> lines;
-    std::istringstream in(support::readFile(kHelpPath));
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    return shipped::fileLines(kHelpPath);
 }
 
 // The keywords of the entry fields of box 1 to 7.
@@ -95,15 +92,7 @@ TEST(MirlantHelpFormat, EveryLineFitsTheHelpWindowAndHoldsOnlyPrintableCharacter
     EXPECT_EQ(bytes.back(), '\n');
     const std::vector<std::string> lines = helpLines();
     EXPECT_LE(lines.size(), static_cast<std::size_t>(consult::kHelpCapacity));
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        const std::string& line = lines[n];
-        SCOPED_TRACE("line " + std::to_string(n + 1) + ": " + line);
-        EXPECT_LE(line.size(), kHelpWindowWidth);
-        EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char ch) {
-            const auto byte = static_cast<unsigned char>(ch);
-            return byte < 0x20 || byte == 0x7F;
-        }));
-    }
+    shipped::expectPrintableLinesWithin(lines, kHelpWindowWidth);
 }
 
 TEST(MirlantHelpFormat, KeywordLinesAreExactlyTheKeywordsTheProgramAsksFor) {

@@ -18,6 +18,7 @@
 #include "consult/section_store.hpp"
 #include "consult/tests/choice_combinations.hpp"
 #include "consult/tests/test_support.hpp"
+#include "shipped_lines.hpp"
 #include "tests/support/files.hpp"
 #include "tests/support/scratch_dir.hpp"
 
@@ -31,12 +32,8 @@ constexpr std::size_t kWindowWidth = 78;  // the REPORT WINDOW's text area
 
 const fs::path kSourceText = MIRLANT_TEXT_PATH;
 
-// The file's lines, split at LF only: the shipped file uses LF line ends and no CR at all.
 std::vector<std::string> sourceLines() {
-    std::vector<std::string> lines;
-    std::istringstream in(support::readFile(kSourceText));
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
+    return shipped::fileLines(kSourceText);
 }
 
 bool isKeywordLine(std::string_view line) {
@@ -73,16 +70,7 @@ TEST(MirlantTextFormat, EveryLineFitsTheReportWindowAndHoldsOnlyPrintableCharact
     ASSERT_FALSE(bytes.empty()) << kSourceText;
     EXPECT_EQ(bytes.back(), '\n') << "the last line ends with a line end";
     const std::vector<std::string> lines = sourceLines();
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        const std::string& line = lines[n];
-        SCOPED_TRACE("line " + std::to_string(n + 1) + ": " + line);
-        EXPECT_LE(line.size(), kWindowWidth);
-        // No tab (which the reader would widen), CR, Ctrl-Z or other control character.
-        EXPECT_TRUE(std::none_of(line.begin(), line.end(), [](char ch) {
-            const auto byte = static_cast<unsigned char>(ch);
-            return byte < 0x20 || byte == 0x7F;
-        }));
-    }
+    shipped::expectPrintableLinesWithin(lines, kWindowWidth);
 }
 
 TEST(MirlantTextFormat, KeywordLinesAreExactlyTheReachableKeywordsEachOnceWithoutTrailingBlanks) {
