@@ -7,6 +7,7 @@
 #include "colours.hpp"
 #include "consult/colours.hpp"
 #include "screen/box_chars.hpp"
+#include "screen/dialog_boxes.hpp"
 #include "screen/ready_made.hpp"
 #include "screen/tone.hpp"
 #include "screen/widget.hpp"
@@ -26,14 +27,13 @@ constexpr Rect kLowerTallRect{17, 0, 7, 80};
 constexpr Rect kLowerTallerRect{16, 0, 8, 80};
 constexpr Rect kLowerShortRect{20, 0, 4, 80};
 
-// Finishes with the key when it is one of the accepted ones (any key when none are given);
-// every other key is refused, which sounds the ERROR BEEP.
+// Finishes with the key when it is one of the accepted ones; every other key is refused, which
+// sounds the ERROR BEEP.
 class KeyWait final : public Widget {
   public:
     explicit KeyWait(std::initializer_list<KeyCode> accepted) : accepted_(accepted) {}
     KeyResult handleKey(KeyCode key) override {
-        const bool accepted = accepted_.empty() ||
-                              std::find(accepted_.begin(), accepted_.end(), key) != accepted_.end();
+        const bool accepted = std::find(accepted_.begin(), accepted_.end(), key) != accepted_.end();
         return accepted ? KeyResult::finished(key) : KeyResult::refused();
     }
 
@@ -171,7 +171,7 @@ void Tutorial::reportAndEnd() {
     if (!step(27)) return;
     showText(28);
     messageLine_.writeCentred(kExitPrompt);
-    waitFor({});
+    waitForAnyKey(screen_);
     upper_->close();
     messageLine_.close();
     tutorialExit();
@@ -229,7 +229,7 @@ bool Tutorial::quitBox() {
     box.write(2, kCentre, kQuitAnswer);
     box.write(3, kCentre, kResumeAnswer);
     messageLine_.clear();
-    const bool quit = waitFor({kEnter, kEsc}) == kEnter;
+    const bool quit = askConfirm(screen_);
     box.close();
     if (quit) {
         tutorialExit();
