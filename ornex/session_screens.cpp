@@ -30,10 +30,6 @@ int firstAnswerColumn() {
            static_cast<int>(consult::choiceBoxes()[0].fields[0].prompt.size());
 }
 
-std::unique_ptr<Window> makeWindow(Screen& screen, const Rect& r, int colour) {
-    return std::make_unique<Window>(screen, r.top, r.left, r.rows, r.cols, colour, Border::Double);
-}
-
 // A scroll buffer of a fixed number of lines, blank where the text ends.
 std::vector<std::string> scrollBuffer(std::vector<std::string> text, int lines) {
     text.resize(static_cast<std::size_t>(lines));
@@ -41,6 +37,10 @@ std::vector<std::string> scrollBuffer(std::vector<std::string> text, int lines) 
 }
 
 }  // namespace
+
+std::unique_ptr<Window> makeWindow(Screen& screen, const Rect& r, int colour) {
+    return std::make_unique<Window>(screen, r.top, r.left, r.rows, r.cols, colour, Border::Double);
+}
 
 SessionScreens::SessionScreens(Screen& screen, MessageLine& messageLine)
     : screen_(screen), messageLine_(messageLine) {}

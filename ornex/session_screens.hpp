@@ -19,6 +19,11 @@ inline constexpr int kSummaryBox = 8;
 inline constexpr int kHelpBufferLines = 28;
 inline constexpr int kReportBufferLines = 61;
 
+// A closed window with a double border at an outer rectangle: every window of the tutorial but
+// its background.
+std::unique_ptr<screen::Window> makeWindow(screen::Screen& screen, const screen::Rect& r,
+                                           int colour);
+
 class SessionScreens {
   public:
     SessionScreens(screen::Screen& screen, screen::MessageLine& messageLine);

@@ -42,8 +42,7 @@ class KeyWait final : public Widget {
 };
 
 std::unique_ptr<Window> makeInfoBox(Screen& screen, const Rect& r) {
-    auto box = std::make_unique<Window>(screen, r.top, r.left, r.rows, r.cols, kInfoBoxColour,
-                                        Border::Double);
+    auto box = makeWindow(screen, r, kInfoBoxColour);
     box->setTitle(std::string(kInfoBoxTitle), 2);
     box->setOpening(OpenStyle::Exploding, StartShape::MiddleColumn, kBoxStepLimit);
     return box;
@@ -80,8 +79,7 @@ void Tutorial::startUp() {
 void Tutorial::setupWindows() {
     messageLine_.setColour(kMessageLineColour);
     messageLine_.open();
-    quitBox_ = std::make_unique<Window>(screen_, kQuitRect.top, kQuitRect.left, kQuitRect.rows,
-                                        kQuitRect.cols, kQuitBoxColour, Border::Double);
+    quitBox_ = makeWindow(screen_, kQuitRect, kQuitBoxColour);
     screens_.createPlainWindows();
     upper_ = makeInfoBox(screen_, kUpperRect);
     lower_ = makeInfoBox(screen_, kLowerRect);
