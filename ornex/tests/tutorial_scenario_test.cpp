@@ -35,6 +35,12 @@ CellBuffer shellScreen() {
 }
 constexpr CursorState kShellCursor{5, 7, true};
 
+std::string trimmed(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? ""
+                                      : text.substr(first, text.find_last_not_of(' ') + 1 - first);
+}
+
 struct TutorialRun {
     scenario::Scenario s;
 
@@ -54,21 +60,9 @@ struct TutorialRun {
     int trills() const { return tones(300); }
     bool shows(std::string_view what) const { return s.text().find(what) != std::string::npos; }
     // The MESSAGE LINE's text, blanks trimmed.
-    std::string message() const {
-        const std::string row = s.row(24);
-        const auto first = row.find_first_not_of(' ');
-        return first == std::string::npos
-                   ? ""
-                   : row.substr(first, row.find_last_not_of(' ') + 1 - first);
-    }
+    std::string message() const { return trimmed(s.row(24)); }
     // An INFO BOX's inner line at a screen row, blanks trimmed.
-    std::string line(int row) const {
-        std::string text = s.row(row).substr(1, 78);
-        const auto first = text.find_first_not_of(' ');
-        return first == std::string::npos
-                   ? ""
-                   : text.substr(first, text.find_last_not_of(' ') + 1 - first);
-    }
+    std::string line(int row) const { return trimmed(s.row(row).substr(1, 78)); }
     void expectShellScreenBack() const {
         EXPECT_EQ(s.backend.lastFrame(), shellScreen());
         EXPECT_EQ(s.backend.lastCursor(), kShellCursor);
