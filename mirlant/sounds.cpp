@@ -7,8 +7,7 @@ namespace mirlant {
 
 void Sounds::trill() {
     if (soundOn != 1) return;
-    screen::tone(screen, 300, 7);
-    screen::tone(screen, 800, 5);
+    screen::trill(screen);
 }
 
 void Sounds::errorBeep() {

@@ -122,7 +122,7 @@ bool Tutorial::menuTour() {
     for (int n = 6; n <= 9; ++n) {
         if (!step(n)) return false;
     }
-    trill();
+    screen::trill(screen_);
     upper_->move(kUpperShortRect);
     if (!step(10) || !helpStep()) return false;
     upper_->move(kUpperRect);
@@ -136,7 +136,7 @@ bool Tutorial::menuTour() {
 bool Tutorial::sampleSession() {
     lower_->open();
     showText(13);
-    trill();
+    screen::trill(screen_);
     screens_.showChoiceBox(1);
     messageLine_.clear();
     waitFor({'1'});
@@ -182,7 +182,7 @@ bool Tutorial::step(int n) {
 
 bool Tutorial::stepWithChoiceBox(int step, int box) {
     showText(step);
-    trill();
+    screen::trill(screen_);
     screens_.showChoiceBox(box);
     return stepWait();
 }
@@ -242,11 +242,6 @@ bool Tutorial::quitBox() {
 KeyCode Tutorial::waitFor(std::initializer_list<KeyCode> accepted) {
     KeyWait wait(accepted);
     return static_cast<KeyCode>(runModal(screen_, wait));
-}
-
-void Tutorial::trill() {
-    tone(screen_, 300, 7);
-    tone(screen_, 800, 5);
 }
 
 // Closing the background window puts back the screen the tutorial found, over any choice box

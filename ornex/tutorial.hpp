@@ -48,7 +48,6 @@ class Tutorial {
     // ENTER quits the tutorial (false), ESC resumes it (true).
     bool quitBox();
     screen::KeyCode waitFor(std::initializer_list<screen::KeyCode> accepted);
-    void trill();
     void tutorialExit();
     screen::Window& infoBox(InfoBox box) { return box == InfoBox::Upper ? *upper_ : *lower_; }
 

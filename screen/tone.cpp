@@ -44,4 +44,9 @@ void errorBeep(Screen& screen) {
     tone(screen, 100, 10);
 }
 
+void trill(Screen& screen) {
+    tone(screen, 300, 7);
+    tone(screen, 800, 5);
+}
+
 }  // namespace screen

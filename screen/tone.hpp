@@ -24,4 +24,7 @@ void tone(Screen& screen, int frequency, int duration);
 // and with every unusable key; no switch silences it.
 void errorBeep(Screen& screen);
 
+// The TRILL, 300 Hz then 800 Hz, that acknowledges a step the user has completed.
+void trill(Screen& screen);
+
 }  // namespace screen
