@@ -32,7 +32,6 @@ PTYREC = os.path.join(HERE, "ptyrec.py")
 PEER_MENU = ["--menu", "Pick one", "12", "40", "4", "1", "One", "2", "Two", "3", "Three", "4",
              "Four"]
 
-# program, TERM, ptyrec key mode, argv tail, text of the complete first menu, moves, exit keys
 MIRLANT_MOVES = "Down*4 Up*4 C-End C-Home Right Left Esc"
 PEER_MOVES = "Down*4 Up*4 Down Up"
 
@@ -77,18 +76,15 @@ def summarise(results):
     }
 
 
-def key_script(groups):
-    return " ".join("%s*%d" % (key, times) for _, key, times in groups)
-
-
-def per_key(results, groups):
-    """Mean bytes and estimated minimum per key of each measured group (first run)."""
-    phases = results[0]["phases"][1:]
+def per_key(argv, cwd, term, keymode, wait_text, groups, end):
+    """Mean bytes and estimated minimum per key of each measured group, from one run."""
+    script = " ".join("%s*%d" % (key, times) for _, key, times in groups)
+    phases = runs(argv, cwd, term, keymode, wait_text, script, end, 1)[0]["phases"][1:]
     figures = {}
     for label, _, times in groups:
         group, phases = phases[:times], phases[times:]
         if label:
-            figures[label] = {
+            figures["%s, %s" % (label, term)] = {
                 "bytes_per_key": statistics.mean(p["bytes"] for p in group),
                 "est_min_per_key": statistics.mean(p.get("est_min_bytes", 0) for p in group),
                 "writes_per_key": statistics.mean(p.get("writes") or 0 for p in group),
@@ -117,16 +113,11 @@ def main():
         for term, keymode in (("xterm-256color", "xterm"), ("tmux-256color", "tmux")):
             figures["mirlant " + term] = summarise(
                 runs([mirlant], cwd, term, keymode, hint, MIRLANT_MOVES, "4 Enter", args.repeat))
-            for label, f in per_key(runs([mirlant], cwd, term, keymode, hint,
-                                         key_script(HELP_KEYS), "Esc 4 Enter", 1),
-                                    HELP_KEYS).items():
-                scrolling["%s, %s" % (label, term)] = f
+            scrolling.update(
+                per_key([mirlant], cwd, term, keymode, hint, HELP_KEYS, "Esc 4 Enter"))
             if args.report_probe:
-                for label, f in per_key(runs([os.path.abspath(args.report_probe)], cwd, term,
-                                             keymode, "Press [F10] to Print",
-                                             key_script(REPORT_KEYS), "Esc", 1),
-                                        REPORT_KEYS).items():
-                    scrolling["%s, %s" % (label, term)] = f
+                scrolling.update(per_key([os.path.abspath(args.report_probe)], cwd, term, keymode,
+                                         "Press [F10] to Print", REPORT_KEYS, "Esc"))
         for peer in ("dialog", "whiptail"):
             path = shutil.which(peer)
             if path:
