@@ -7,6 +7,8 @@ set -euo pipefail
 packages=(cmake g++ make pkg-config libncurses-dev libcups2-dev libgtest-dev libgmock-dev
           libbenchmark-dev tmux clang libclang-rt-14-dev clang-format-14 python3 python3-pyte
           locales tzdata cups-daemon cups-client dpkg-dev man-db)
+# Packages named as arguments are installed in their place (the terminal benchmark's peers).
+[ $# -eq 0 ] || packages=("$@")
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
