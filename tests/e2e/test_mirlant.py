@@ -2,7 +2,6 @@
 boxes, help from the main menu, a Consulting Session to its printed report, the terminal given
 back on quitting and on SIGTERM, and a too-small terminal."""
 
-import glob
 import os
 import shutil
 import signal
@@ -11,10 +10,9 @@ import tempfile
 import time
 import unittest
 
-from tmux_harness import Pane
+from tmux_harness import Pane, copy_mirlant_data
 
 MIRLANT = os.environ.get("MIRLANT", "")
-BIN_DIR = os.environ.get("SUITE_BIN_DIR", "")
 
 HINT = "Select with ↑↓ Keys & [ENTER], or Type NUMBER of Choice.  Press [F1] for HELP"
 ITEMS = ["1-RUN MIRLANT", "2-Tutorial", "3-Sound On/Off", "4-QUIT MIRLANT"]
@@ -35,9 +33,7 @@ class MirlantTest(unittest.TestCase):
         # out files and mirlant's index file does not land in the build's folder.
         self.dir = tempfile.mkdtemp(prefix="e2e_mirlant_")
         self.addCleanup(shutil.rmtree, self.dir, True)
-        for data in glob.glob(os.path.join(BIN_DIR, "mirlant.*")):
-            if not data.endswith(".inx"):
-                shutil.copy(data, self.dir)
+        copy_mirlant_data(self.dir)
 
     def start(self, rows=25, wait=True, env=None, program=MIRLANT):
         pane = Pane([program], cwd=self.dir, rows=rows, env=env)

@@ -1,18 +1,16 @@
 """ornex in tmux: the whole tutorial from the shell to its end, and from mirlant's menu, quit
 half-way, with the consultant's screen back as it was, cell for cell."""
 
-import glob
 import os
 import shutil
 import tempfile
 import time
 import unittest
 
-from tmux_harness import Pane
+from tmux_harness import Pane, copy_mirlant_data
 
 ORNEX = os.environ.get("ORNEX", "")
 MIRLANT = os.environ.get("MIRLANT", "")
-BIN_DIR = os.environ.get("SUITE_BIN_DIR", "")
 
 PROMPT = "Press [ENTER] to proceed to the next step, or [Q] to quit"
 MENU_HINT = "Select with ↑↓ Keys & [ENTER], or Type NUMBER of Choice.  Press [F1] for HELP"
@@ -101,9 +99,7 @@ class FromMirlant(unittest.TestCase):
         # A working directory without the tutorial: mirlant finds it beside itself.
         work = tempfile.mkdtemp(prefix="e2e_ornex_mirlant_")
         self.addCleanup(shutil.rmtree, work, True)
-        for data in glob.glob(os.path.join(BIN_DIR, "mirlant.*")):
-            if not data.endswith(".inx"):
-                shutil.copy(data, work)
+        copy_mirlant_data(work)
         with Pane([MIRLANT], cwd=work) as pane:
             pane.wait_for_text(MENU_HINT)
             menu = settled(pane)

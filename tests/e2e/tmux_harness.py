@@ -17,6 +17,7 @@ Keys are tmux key names: Up Down Left Right Home End PPage NPage IC DC F1..F12 M
 C-End BTab Tab Enter Escape BSpace C-c C-\\\\ C-z; send_text types characters literally.
 """
 
+import glob
 import os
 import re
 import shutil
@@ -52,6 +53,14 @@ stty -a > "$t/stty.after"
 echo "$rc" > "$t/rc"
 exec sleep 100000
 """
+
+
+def copy_mirlant_data(dest):
+    """Copies mirlant's data files from the build's programs folder (SUITE_BIN_DIR) into dest,
+    all but the index file, which mirlant then writes there afresh."""
+    for data in glob.glob(os.path.join(os.environ.get("SUITE_BIN_DIR", ""), "mirlant.*")):
+        if not data.endswith(".inx"):
+            shutil.copy(data, dest)
 
 
 class Pane:
