@@ -33,7 +33,7 @@ bool isWholeNumber(std::string_view text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
-// The entry field of a box as the choice boxes make it, bound to the answers.
+// A failed check as the command reports it: the box, then the MESSAGE LINE text a session shows.
 std::string boxProblem(int box, std::string_view message) {
     return "box " + std::to_string(box) + ": " + std::string(message);
 }

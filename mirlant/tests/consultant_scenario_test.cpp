@@ -1,3 +1,4 @@
+// The consultant's frame on the in-memory terminal: start-up, the main menu and its four actions.
 #include <gtest/gtest.h>
 
 #include "mirlant/consultant.hpp"

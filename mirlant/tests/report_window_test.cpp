@@ -58,11 +58,11 @@ struct ReportWindowTest : ::testing::Test {
         for (int i = report->text.rowCount(); i < count; ++i)
             report->text.append("row " + std::to_string(i));
     }
-    // Shows the report, types the keys and stops when they run out (the window still shown).
     void writeHint() {
         messageLine.clear();
         messageLine.write(kHint);
     }
+    // Shows the report, types the keys and stops when they run out (the window still shown).
     void show(std::initializer_list<KeyCode> keysTyped) { showThrough(printer, keysTyped); }
     void showThrough(platform::PrinterPort& port, std::initializer_list<KeyCode> keysTyped) {
         const ReportServices through{sounds, messageLine, port, clock};
