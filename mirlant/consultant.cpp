@@ -45,7 +45,7 @@ int Consultant::run() {
     startUp();
     menu_.show();
     runModal(screen_, menu_);
-    return exitCode_;
+    return 0;
 }
 
 void Consultant::startUp() {
@@ -164,7 +164,6 @@ void Consultant::quitConsultant() {
     screen_.setCursor(savedCursor_.row, savedCursor_.col);
     if (savedCursor_.visible) screen_.showCursor();
     screen_.flush();
-    exitCode_ = 0;
     menu_.stop();
 }
 

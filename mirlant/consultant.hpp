@@ -36,7 +36,7 @@ class Consultant {
   public:
     Consultant(screen::Screen& screen, ConsultantServices services, ConsultantParts parts = {});
 
-    // Start-up, then the main menu until the user quits; returns the exit code.
+    // Start-up, then the main menu until the user quits; returns 0, the exit code of that end.
     int run();
 
     // The main menu's actions.
@@ -46,8 +46,6 @@ class Consultant {
     void quitAction();
     // The orderly end: every window off the screen, the screen as it was at start.
     void quitConsultant();
-
-    Sounds& sounds() { return sounds_; }
 
   private:
     void startUp();
@@ -67,7 +65,6 @@ class Consultant {
     screen::MessageLine messageLine_;
     screen::Window menuWindow_;
     screen::Menu menu_;
-    int exitCode_ = 0;
 };
 
 // The MESSAGE LINE hint of every main menu item.

@@ -46,7 +46,6 @@ class HelpWindow {
                   screen::MessageLine& messageLine);
 
     bool zoomed() const { return zoomed_; }
-    const consult::SectionStore& store() const { return store_; }
 
   private:
     struct Display;

@@ -11,7 +11,6 @@ namespace mirlant {
 
 inline constexpr int kLogoRows = 4;
 inline constexpr int kLogoCols = 29;
-inline constexpr int kSplashTextCols = 35;
 // The splash window opens and closes in at most this many exploding steps.
 inline constexpr int kSplashStepLimit = 7;
 
