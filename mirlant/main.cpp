@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
         return mirlant::runReportCommand(
             {*answers, line.has(kPrintOption.name),
              platform::findDataFile(consult::kRecommendationFile), clock},
-            kUsage, std::cout, std::cerr);
+            kProgramUsage, std::cout, std::cerr);
     }
     if (line.has(kPrintOption.name)) {
         return platform::usageError(kProgramUsage, "--print goes with --report", std::cerr);

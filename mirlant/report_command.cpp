@@ -86,12 +86,12 @@ CheckedAnswers checkAnswers(std::string_view list) {
     return checked;
 }
 
-int runReportCommand(const ReportCommand& command, std::string_view usage, std::ostream& out,
-                     std::ostream& err) {
+int runReportCommand(const ReportCommand& command, const platform::ProgramUsage& usage,
+                     std::ostream& out, std::ostream& err) {
     const CheckedAnswers checked = checkAnswers(command.answers);
     if (!checked.wellFormed) {
-        err << "mirlant: ANSWERS must be nine whole numbers separated by commas\n" << usage;
-        return 2;
+        return platform::usageError(usage, "ANSWERS must be nine whole numbers separated by commas",
+                                    err);
     }
     if (!checked.problem.empty()) {
         err << "mirlant: " << checked.problem << '\n';

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "consult/consultation_choices.hpp"
+#include "platform/command_line.hpp"
 #include "platform/date_time.hpp"
 
 namespace mirlant {
@@ -31,8 +32,8 @@ struct ReportCommand {
 };
 
 // Writes the report to out and returns 0; a wrong list returns 2 and a failed load of the
-// recommendation text 1, with the message on err. The usage is written after a malformed list.
-int runReportCommand(const ReportCommand& command, std::string_view usage, std::ostream& out,
-                     std::ostream& err);
+// recommendation text 1, with the message on err. A malformed list is a wrong command line.
+int runReportCommand(const ReportCommand& command, const platform::ProgramUsage& usage,
+                     std::ostream& out, std::ostream& err);
 
 }  // namespace mirlant

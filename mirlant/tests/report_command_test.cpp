@@ -47,8 +47,8 @@ struct ReportCommandTest : ::testing::Test {
     Outcome run(const std::string& answers, bool print = false) const {
         std::ostringstream out;
         std::ostringstream err;
-        const int status =
-            runReportCommand({answers, print, textFile, kClock}, "Usage: x\n", out, err);
+        const int status = runReportCommand({answers, print, textFile, kClock},
+                                            {"mirlant", "Usage: x\n"}, out, err);
         return {status, out.str(), err.str()};
     }
 };
