@@ -38,11 +38,7 @@ struct MirlantRun {
         }
         return -1;
     }
-    int errorBeeps() const {
-        int n = 0;
-        for (const auto& t : s.backend.tones()) n += t.request.frequency == 100;
-        return n;
-    }
+    int errorBeeps() const { return s.backend.countTones(100, 10); }
 };
 
 struct ConsultantTest : ::testing::Test, MirlantRun {};

@@ -78,14 +78,10 @@ struct ReportWindowTest : ::testing::Test {
         const std::string row = textRow(r);
         return row.substr(0, row.find_last_not_of(' ') + 1);
     }
-    int tones(int frequency) const {
-        const auto& all = s.backend.tones();
-        return static_cast<int>(std::count_if(all.begin(), all.end(), [frequency](const auto& t) {
-            return t.request.frequency == frequency;
-        }));
-    }
-    int trills() const { return tones(300); }
-    int beeps() const { return tones(100); }
+    // A TRILL is a 300 Hz tone followed by an 800 Hz one.
+    int trills() const { return s.backend.countTones(300, 7); }
+    int trillEnds() const { return s.backend.countTones(800, 5); }
+    int beeps() const { return s.backend.countTones(100, 10); }
     std::string printedCopy(const std::vector<std::string>& rows) const {
         std::string copy(reportOpening());
         for (const std::string& row : rows) copy += reportRow(row);
@@ -164,7 +160,7 @@ TEST_F(ReportWindowTest, TwoPrintsSendTwoCopiesWithThreeTrillsEach) {
     EXPECT_NE(copy.find(" END OF MIRLANT REPORT -- 03/05/91 -- 01:07 pm\r\n"), std::string::npos);
     EXPECT_EQ(printer.bytes, copy + copy);
     EXPECT_EQ(trills(), 6);
-    EXPECT_EQ(tones(800), 6);
+    EXPECT_EQ(trillEnds(), 6);
     EXPECT_EQ(beeps(), 0);
     EXPECT_TRUE(s.everShown(24, "SENDING RESULTS TO PRINTER -- PLEASE WAIT", 0x9F));
     EXPECT_TRUE(s.everShown(24, "RESULTS SENT TO PRINTER -- PRESS ANY KEY TO CONTINUE", 0x1F));
