@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
         return *status;
     }
     if (line.has(kRunOption.name)) {
-        return vanto::runGeneratorCommand(line.operands, line.has(kCsvOption.name), kUsage,
+        return vanto::runGeneratorCommand(line.operands, line.has(kCsvOption.name), kProgramUsage,
                                           std::cout, std::cerr);
     }
     if (line.has(kCsvOption.name)) {

@@ -143,12 +143,12 @@ CheckedSettings checkSettings(std::span<const std::string> arguments) {
     return checked;
 }
 
-int runGeneratorCommand(std::span<const std::string> arguments, bool csv, std::string_view usage,
-                        std::ostream& out, std::ostream& err) {
+int runGeneratorCommand(std::span<const std::string> arguments, bool csv,
+                        const platform::ProgramUsage& usage, std::ostream& out, std::ostream& err) {
     CheckedSettings checked = checkSettings(arguments);
+    if (checked.usage) return platform::usageError(usage, checked.problem, err);
     if (!checked.problem.empty()) {
-        err << "vanto: " << checked.problem << '\n';
-        if (checked.usage) err << usage;
+        err << usage.program << ": " << checked.problem << '\n';
         return 2;
     }
     RandomSource source;

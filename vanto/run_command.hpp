@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "generator_settings.hpp"
+#include "platform/command_line.hpp"
 
 namespace vanto {
 
@@ -25,7 +26,7 @@ CheckedSettings checkSettings(std::span<const std::string> arguments);
 
 // Writes the run to out and returns 0; wrong arguments or settings return 2 with the message on
 // err, followed by the usage for wrong arguments.
-int runGeneratorCommand(std::span<const std::string> arguments, bool csv, std::string_view usage,
-                        std::ostream& out, std::ostream& err);
+int runGeneratorCommand(std::span<const std::string> arguments, bool csv,
+                        const platform::ProgramUsage& usage, std::ostream& out, std::ostream& err);
 
 }  // namespace vanto

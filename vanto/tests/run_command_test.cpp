@@ -25,7 +25,7 @@ struct Outcome {
 Outcome run(const std::vector<std::string>& arguments, bool csv = false) {
     std::ostringstream out;
     std::ostringstream err;
-    const int status = runGeneratorCommand(arguments, csv, "Usage: x\n", out, err);
+    const int status = runGeneratorCommand(arguments, csv, {"vanto", "Usage: x\n"}, out, err);
     return {status, out.str(), err.str()};
 }
 
