@@ -19,8 +19,9 @@ string(CONFIGURE [[
 install(CODE "${_index_code}")
 
 # cpack -G DEB: the runtime libraries the programs link are found by dpkg-shlibdeps, so the
-# package depends on exactly those (the terminal library and what the C++ runtime needs), and
-# on the print spooler's client library, which the programs load when they first print.
+# package depends on exactly those (the C library), and on the print spooler's client library,
+# which the programs load when they first print. The terminal library is linked in; the
+# terminfo database it reads comes with every Debian system (ncurses-base).
 set(CPACK_PACKAGE_NAME mirlant)
 set(CPACK_PACKAGE_VENDOR "mirlant suite")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY

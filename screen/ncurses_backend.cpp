@@ -106,6 +106,16 @@ bool noColourWanted() {
     return value != nullptr && value[0] != '\0';
 }
 
+// tmux and GNU screen tell the programs inside them where they run. Either may stand between
+// this program and a terminal whose name TERM still gives.
+bool insideMultiplexer() {
+    for (const char* name : {"TMUX", "STY"}) {
+        const char* value = std::getenv(name);
+        if (value != nullptr && value[0] != '\0') return true;
+    }
+    return false;
+}
+
 // Write all of it, however the terminal takes it; safe inside a signal handler. A terminal that
 // has gone takes nothing, and there is no one left to tell.
 void send(std::string_view bytes) {
@@ -196,6 +206,24 @@ std::vector<KeyBinding> bindExtraKeys() {
         }
     }
     return bindings;
+}
+
+// ncurses keeps three copies of the screen at the terminal's size, which this back end never
+// draws with (only keys and terminal modes go through ncurses): they are kept at one cell, which
+// spares 0.12 MiB of memory. resize_term marks ncurses' own window as changed, and wget_wch
+// would draw a window that it finds changed.
+void shrinkCursesScreens() {
+    resize_term(1, 1);
+    untouchwin(stdscr);
+}
+
+// The terminal's size as it reports it now; rows and cols stay as they were if it cannot say.
+void readTerminalSize(int& rows, int& cols) {
+    winsize size{};
+    if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 && size.ws_col > 0) {
+        rows = size.ws_row;
+        cols = size.ws_col;
+    }
 }
 
 // The one open back end.
@@ -304,11 +332,7 @@ class NcursesBackend final : public Backend {
   private:
     // Fit the 80 x 25 screen into the terminal's current size and draw it all again.
     void layout() {
-        // resizeterm marks ncurses' own window as changed; ncurses must never draw it, and
-        // wget_wch would, when it finds it changed.
-        untouchwin(stdscr);
-        rows_ = LINES;
-        cols_ = COLS;
+        readTerminalSize(rows_, cols_);
         tooSmall_ = rows_ < kRows || cols_ < kCols;
         writer_.setSize(rows_, cols_);
         if (tooSmall_) {
@@ -322,10 +346,9 @@ class NcursesBackend final : public Backend {
     // the size itself, since ncurses reports a resize only to a key read that it interrupts)
     // or came back from a stop. True when the screen was laid out again.
     bool catchUp() {
-        winsize size{};
-        const bool resized = ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_row > 0 &&
-                             (size.ws_row != rows_ || size.ws_col != cols_);
-        if (resized) resize_term(size.ws_row, size.ws_col);
+        int rows = rows_, cols = cols_;
+        readTerminalSize(rows, cols);
+        const bool resized = rows != rows_ || cols != cols_;
         if (!resized && !gResumed) return false;
         if (gResumed) {
             // Keys typed while stopped were meant for the shell; the read that the stop broke
@@ -378,7 +401,9 @@ class NcursesBackend final : public Backend {
                 continue;
             }
             if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
-                layout();
+                // ncurses has made its copies the terminal's size again.
+                shrinkCursesScreens();
+                catchUp();
             } else if (!tooSmall_) {  // keys would act on a screen nobody can see
                 const std::optional<KeyCode> code =
                     kind == KEY_CODE_YES ? functionKey(static_cast<int>(ch)) : characterKey(ch);
@@ -434,8 +459,8 @@ class NcursesBackend final : public Backend {
     CursorState cursor_;
     bool hasFrame_ = false;
     bool tooSmall_ = false;
-    int rows_ = 0;
-    int cols_ = 0;
+    int rows_ = kRows;  // where the terminal cannot tell its size, the screen is taken to fit
+    int cols_ = kCols;
 };
 
 // Look the terminal up before ncurses takes it over: setupterm reports an unknown TERM
@@ -518,7 +543,9 @@ std::unique_ptr<Backend> openTerminal(std::string& error) {
         error = std::string("cannot start the terminal '") + term + "'";
         return nullptr;
     }
+    shrinkCursesScreens();
     TerminalCaps caps = loadTerminalCaps();
+    caps.repeatsMultibyte = !insideMultiplexer();
     // What a fatal signal writes on its way out, when ncurses can no longer be called.
     const std::string reset =
         caps.sgr0 + caps.cursorNormal + caps.keypadLocal + caps.exitCaMode + restoreCursor;

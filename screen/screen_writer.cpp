@@ -90,7 +90,8 @@ void ScreenWriter::Axis::reset(int count) {
 }
 
 void ScreenWriter::Expansions::reset(std::size_t values) {
-    text.assign(values, std::string());
+    text.clear();
+    start.assign(values, 0);
     size.assign(values, 0);
 }
 
@@ -419,16 +420,14 @@ void ScreenWriter::drawSpan(std::string& out, const Span& span, const CellBuffer
 }
 
 void ScreenWriter::drawRun(std::string& out, const Glyph& glyph, int count) {
-    // Only one-byte characters are repeated: many terminals that announce rep (tmux among
-    // them, and others that call themselves xterm) repeat ASCII only and drop the repetition
-    // of a UTF-8 character, which would leave holes in frames and shade fills.
-    if (repeatUsable_ && count > 1 && glyph.size == 1) {
+    // A character of more than one byte is repeated only where the terminal is known to repeat
+    // it; elsewhere its repetition could be dropped and leave holes in frames and shade fills.
+    if (repeatUsable_ && count > 1 && (glyph.size == 1 || caps_.repeatsMultibyte)) {
         const int rep =
             length(rep_, static_cast<std::size_t>(count), caps_.repeatChar, 'x', count) - 1;
         if (glyph.size + rep < glyph.size * count) {
             out += glyph.text();
-            out += std::string_view(sequence(rep_, static_cast<std::size_t>(count),
-                                             caps_.repeatChar, 'x', count))
+            out += sequence(rep_, static_cast<std::size_t>(count), caps_.repeatChar, 'x', count)
                        .substr(1);
             advance(count);
             return;
@@ -601,18 +600,24 @@ int ScreenWriter::repeated(std::string* out, const std::string& step, int count)
     return static_cast<int>(step.size()) * count;
 }
 
-const std::string& ScreenWriter::sequence(Expansions& cache, std::size_t index, const ParamCap& cap,
-                                          int p1, int p2) {
-    length(cache, index, cap, p1, p2);
-    return cache.text[index];
+std::string_view ScreenWriter::sequence(Expansions& cache, std::size_t index, const ParamCap& cap,
+                                        int p1, int p2) {
+    const int size = length(cache, index, cap, p1, p2);
+    if (size == kAbsent) return {};
+    return std::string_view(cache.text).substr(cache.start[index], static_cast<std::size_t>(size));
 }
 
 int ScreenWriter::expand(Expansions& cache, std::size_t index, const ParamCap& cap, int p1,
                          int p2) {
     if (index >= cache.size.size()) return kAbsent;
-    std::string& text = cache.text[index];
-    text = cap(p1, p2);
-    cache.size[index] = text.empty() ? kAbsent : static_cast<int>(text.size());
+    const std::string text = cap(p1, p2);
+    if (text.empty() || text.size() >= kAbsent) {
+        cache.size[index] = kAbsent;
+    } else {
+        cache.start[index] = static_cast<std::uint32_t>(cache.text.size());
+        cache.size[index] = static_cast<std::int16_t>(text.size());
+        cache.text += text;
+    }
     return cache.size[index];
 }
 

@@ -77,9 +77,13 @@ class ScreenWriter {
 
     // A parameterised capability's sequences, each expanded the first time it is needed; the
     // moves weighed for every span would otherwise expand the same ones again and again.
+    // The expansions of one capability by its parameter (or cell), each kept where it was
+    // first needed: one string for all of them, so that a cache with an entry for every cell
+    // of the screen costs a few bytes for each entry rather than a string.
     struct Expansions {
-        std::vector<std::string> text;
-        std::vector<int> size;  // 0: not expanded yet; kAbsent: the terminal has none
+        std::string text;
+        std::vector<std::uint32_t> start;  // where each expansion begins in text
+        std::vector<std::int16_t> size;    // 0: not expanded yet; kAbsent: the terminal has none
         void reset(std::size_t values);
     };
 
@@ -112,8 +116,8 @@ class ScreenWriter {
     }
     int weigh(std::string* out, Axis& axis, int from, int to);
     static int repeated(std::string* out, const std::string& step, int count);
-    const std::string& sequence(Expansions& cache, std::size_t index, const ParamCap& cap, int p1,
-                                int p2 = 0);
+    std::string_view sequence(Expansions& cache, std::size_t index, const ParamCap& cap, int p1,
+                              int p2 = 0);
     int length(Expansions& cache, std::size_t index, const ParamCap& cap, int p1, int p2 = 0) {
         if (index < cache.size.size() && cache.size[index] != 0) return cache.size[index];
         return expand(cache, index, cap, p1, p2);

@@ -191,8 +191,10 @@ class PackageTest(unittest.TestCase):
                      "./usr/share/man/man1/ornex.1"]:
             self.assertIn(path, listed)
         depends = run(["dpkg-deb", "-f", package, "Depends"], out).stdout
-        for library in ["libncursesw6", "libcups2", "libc6"]:
+        for library in ["libcups2", "libc6"]:
             self.assertIn(library, depends)
+        # The terminal library is inside the programs.
+        self.assertNotIn("libncursesw6", depends)
 
 
 if __name__ == "__main__":

@@ -136,7 +136,7 @@ class Probe:
         self.model_file = os.path.join(self.dir.name, "frames")
         argv = [PROBE, "--frames", self.model_file] + ([child] if child else [])
         full_env = {k: v for k, v in os.environ.items()
-                    if k not in ("LINES", "COLUMNS", "LC_ALL", "NO_COLOR")}
+                    if k not in ("LINES", "COLUMNS", "LC_ALL", "NO_COLOR", "TMUX", "STY")}
         full_env.update(env, TERM=term)
         self.pid, self.master, _ = ptyrec.spawn(argv, full_env, cols, rows)
         self.screen = screen(cols, rows)
@@ -264,8 +264,9 @@ class ScreenMatchesModel(unittest.TestCase):
 
     def test_frames_hold_where_only_ascii_is_repeated(self):
         # TERM=xterm-256color inside tmux: rep is announced, but box lines and shades must
-        # not depend on it.
-        self.run_frames("xterm-256color", {"LANG": "C.UTF-8"}, screen=AsciiRepeatScreen)
+        # not depend on it there.
+        self.run_frames("xterm-256color", {"LANG": "C.UTF-8", "TMUX": "/tmp/tmux-0/default,1,0"},
+                        screen=AsciiRepeatScreen)
 
     def test_monochrome_when_no_colour_is_asked_for(self):
         self.run_frames("xterm-256color", {"LANG": "C.UTF-8", "NO_COLOR": "1"})
