@@ -1,10 +1,16 @@
-// Parsing and display of field entries, locale-independent (std::from_chars / std::to_chars).
+// Parsing and display of field entries, locale-independent: whole numbers through
+// std::from_chars / std::to_chars, decimals through the C library in the "C" locale.
 #include "field_entry.hpp"
+
+#include <locale.h>
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 
 namespace screen {
@@ -39,6 +45,32 @@ EntryError checkPart(std::string_view part, bool pointAllowed) {
         }
     }
     return digits > 0 ? EntryError::None : EntryError::NotANumber;
+}
+
+// Decimals are read and written by the C library in the "C" locale rather than by the
+// floating-point std::from_chars and std::to_chars, which bring the maths library into every
+// program for two of its functions (loading it costs each start 0.3 MiB and 0.2 ms).
+locale_t cLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return c;
+}
+
+// v printed by format, which takes a precision and then the value (%.*f, %.*E).
+std::string printDecimal(const char* format, int precision, double v) {
+    std::array<char, 400> buffer{};
+    const locale_t previous = uselocale(cLocale());
+    const int n = std::snprintf(buffer.data(), buffer.size(), format, precision, v);
+    uselocale(previous);
+    const int length = std::clamp(n, 0, static_cast<int>(buffer.size()) - 1);
+    return std::string(buffer.data(), static_cast<std::size_t>(length));
+}
+
+// The shortest scientific form that reads back as v; 17 significant digits always do.
+std::string shortestScientific(double v) {
+    for (int decimals = 0;; ++decimals) {
+        std::string text = printDecimal("%.*E", decimals, v);
+        if (decimals == 16 || strtod_l(text.c_str(), nullptr, cLocale()) == v) return text;
+    }
 }
 
 std::string_view trimmed(std::string_view text) {
@@ -76,19 +108,14 @@ ParsedEntry parseDouble(std::string_view t) {
             return {err, 0.0};
         }
     }
-    // from_chars takes neither a leading plus nor one after the exponent letter.
-    std::string plain;
-    for (std::size_t i = 0; i < t.size(); ++i) {
-        if (t[i] == '+' && (i == 0 || t[i - 1] == 'E')) continue;
-        plain += t[i];
-    }
-    double v = 0.0;
-    const auto [ptr, ec] = std::from_chars(plain.data(), plain.data() + plain.size(), v);
-    if (ec == std::errc::result_out_of_range || !std::isfinite(v)) {
-        return {EntryError::OutOfRange, 0.0};
-    }
-    if (ec != std::errc{} || ptr != plain.data() + plain.size())
-        return {EntryError::NotANumber, 0.0};
+    // Only digits, signs, one point and one E are left, so strtod reads nothing else (no
+    // "inf", no hexadecimal); it sets ERANGE for a value too large or too small for a double.
+    const std::string text(t);
+    char* end = nullptr;
+    errno = 0;
+    const double v = strtod_l(text.c_str(), &end, cLocale());
+    if (errno == ERANGE || !std::isfinite(v)) return {EntryError::OutOfRange, 0.0};
+    if (end != text.c_str() + text.size()) return {EntryError::NotANumber, 0.0};
     return {EntryError::None, v};
 }
 
@@ -167,28 +194,21 @@ bool fitsMask(double v, std::string_view mask) {
     const std::size_t at = mask.find('@');
     if (at == std::string_view::npos) return true;
     if (!std::isfinite(v)) return false;
-    std::array<char, 400> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v,
-                                      std::chars_format::fixed, maskDecimals(mask));
-    const std::string_view text(buffer.data(),
-                                static_cast<std::size_t>(result.ptr - buffer.data()));
+    const std::string text = printDecimal("%.*f", maskDecimals(mask), v);
     return std::min(text.find('.'), text.size()) <= at;
 }
 
 std::string formatEntry(double value, std::string_view mask, FieldType type) {
-    std::array<char, 400> buffer{};
-    const auto result = type == FieldType::Double
-                            ? std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                            std::chars_format::fixed, maskDecimals(mask))
-                            : std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                            static_cast<std::int64_t>(value));
-    std::string text(buffer.data(), result.ptr);
-    if (type == FieldType::Double && text.size() > mask.size()) {
+    std::string text;
+    if (type == FieldType::Double) {
+        text = printDecimal("%.*f", maskDecimals(mask), value);
         // A value typed with an exponent may not fit in fixed notation.
-        const auto shortest = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                            std::chars_format::scientific);
-        text.assign(buffer.data(), shortest.ptr);
-        std::replace(text.begin(), text.end(), 'e', 'E');
+        if (text.size() > mask.size()) text = shortestScientific(value);
+    } else {
+        std::array<char, 24> buffer{};
+        const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                          static_cast<std::int64_t>(value));
+        text.assign(buffer.data(), result.ptr);
     }
     if (text.size() < mask.size()) text.insert(0, mask.size() - text.size(), ' ');
     return text;

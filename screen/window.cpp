@@ -104,8 +104,10 @@ std::vector<Rect> Window::explodeSteps() const {
     const int dBottom = o.bottom() - s.bottom(), dRight = o.right() - s.right();
     int steps = std::max({std::abs(dTop), std::abs(dLeft), std::abs(dBottom), std::abs(dRight)});
     steps = std::clamp(steps, 1, stepLimit_);
+    // distance * step / steps rounded half away from zero, in whole numbers.
     auto move = [steps](int from, int distance, int step) {
-        return from + static_cast<int>(std::lround(static_cast<double>(distance) * step / steps));
+        const int part = (2 * std::abs(distance) * step + steps) / (2 * steps);
+        return from + (distance < 0 ? -part : part);
     };
     std::vector<Rect> rects;
     for (int i = 1; i <= steps; ++i) {

@@ -61,6 +61,7 @@ TEST(ParseEntry, NumbersAndMalformedEntries) {
         {"-", FieldType::Double, EntryError::NotANumber, 0},
         {".", FieldType::Double, EntryError::NotANumber, 0},
         {"9E999999", FieldType::Double, EntryError::OutOfRange, 0},
+        {"1E-999999", FieldType::Double, EntryError::OutOfRange, 0},
         {"0.5 1", FieldType::Double, EntryError::EmbeddedBlanks, 0},
     };
     for (const Case& c : cases) {
@@ -113,6 +114,9 @@ TEST(FormatEntry, RightAlignedInMaskWidth) {
     EXPECT_EQ(formatEntry(-999.999, "####@###", FieldType::Double), "-999.999");
     EXPECT_EQ(formatEntry(0, "####@###", FieldType::Double), "   0.000");
     EXPECT_EQ(formatEntry(1e10, "####@###", FieldType::Double), "   1E+10");
+    // The shortest scientific form that reads back as the value, however long.
+    EXPECT_EQ(formatEntry(1.25e17, "#@##", FieldType::Double), "1.25E+17");
+    EXPECT_EQ(formatEntry((0.1 + 0.2) * 1e20, "#@##", FieldType::Double), "3.0000000000000004E+19");
 }
 
 }  // namespace
