@@ -133,6 +133,34 @@ struct StopState {
 };
 StopState* volatile gStop = nullptr;
 volatile std::sig_atomic_t gResumed = 0;
+volatile std::sig_atomic_t gResized = 0;
+struct sigaction gCursesResize {};  // what ncurses set for SIGWINCH
+
+// A change of the terminal's size is noted here, so that no frame has to ask the terminal for
+// its size, and handed on to ncurses' own handler, which makes the key read in progress report
+// it.
+void onResize(int sig) {
+    gResized = 1;
+    const auto cursesHandler = gCursesResize.sa_handler;
+    if ((gCursesResize.sa_flags & SA_SIGINFO) == 0 && cursesHandler != SIG_DFL &&
+        cursesHandler != SIG_IGN) {
+        cursesHandler(sig);
+    }
+}
+
+// After newterm. Where ncurses has no handler (SIGWINCH was not at its default action), key
+// reads go on through a resize, which the next frame or key read then lays out.
+void noteResizes() {
+    sigaction(SIGWINCH, nullptr, &gCursesResize);
+    struct sigaction action = gCursesResize;
+    if ((action.sa_flags & SA_SIGINFO) != 0 || action.sa_handler == SIG_DFL ||
+        action.sa_handler == SIG_IGN) {
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+    }
+    action.sa_handler = onResize;
+    sigaction(SIGWINCH, &action, nullptr);
+}
 
 void onStop(int sig) {
     const int savedErrno = errno;
@@ -251,6 +279,7 @@ class NcursesBackend final : public Backend {
     }
 
     ~NcursesBackend() override {
+        sigaction(SIGWINCH, &gCursesResize, nullptr);
         platform::onFatalSignal(nullptr);
         gStop = nullptr;
         gOpen = nullptr;
@@ -342,12 +371,14 @@ class NcursesBackend final : public Backend {
         }
     }
 
-    // Whatever happened outside the program's frames: the terminal changed size (noticed by
-    // the size itself, since ncurses reports a resize only to a key read that it interrupts)
-    // or came back from a stop. True when the screen was laid out again.
+    // Whatever happened outside the program's frames: the terminal changed size or came back
+    // from a stop. True when the screen was laid out again.
     bool catchUp() {
         int rows = rows_, cols = cols_;
-        readTerminalSize(rows, cols);
+        if (gResized) {
+            gResized = 0;
+            readTerminalSize(rows, cols);
+        }
         const bool resized = rows != rows_ || cols != cols_;
         if (!resized && !gResumed) return false;
         if (gResumed) {
@@ -544,6 +575,7 @@ std::unique_ptr<Backend> openTerminal(std::string& error) {
         return nullptr;
     }
     shrinkCursesScreens();
+    noteResizes();
     TerminalCaps caps = loadTerminalCaps();
     caps.repeatsMultibyte = !insideMultiplexer();
     // What a fatal signal writes on its way out, when ncurses can no longer be called.
