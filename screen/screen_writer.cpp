@@ -210,16 +210,18 @@ std::optional<ScreenWriter::Scroll> ScreenWriter::movedRows() const {
     const bool up = !caps_.scrollForward.empty() || caps_.scrollForwardN.present();
     const bool down = !caps_.scrollReverse.empty() || caps_.scrollReverseN.present();
     if (!caps_.scrollRegion.present() || (!up && !down)) return std::nullopt;
+    std::array<bool, kRows> rowChanged{};
     int changedRows = 0;
-    for (std::size_t i = 0; i < next_.size(); i += kCols) {
-        changedRows += !std::equal(&next_[i], &next_[i] + kCols, &shown_[i]);
+    for (std::size_t row = 0; row < kRows; ++row) {
+        const std::size_t start = row * kCols;
+        rowChanged[row] = !std::equal(&next_[start], &next_[start] + kCols, &shown_[start]);
+        changedRows += rowChanged[row];
     }
     if (changedRows < 2) return std::nullopt;
     std::array<std::uint64_t, kRows> now{}, was{};
-    for (int row = 0; row < kRows; ++row) {
-        now[static_cast<std::size_t>(row)] = rowHash(&next_[static_cast<std::size_t>(row * kCols)]);
-        was[static_cast<std::size_t>(row)] =
-            rowHash(&shown_[static_cast<std::size_t>(row * kCols)]);
+    for (std::size_t row = 0; row < kRows; ++row) {
+        was[row] = rowHash(&shown_[row * kCols]);
+        now[row] = rowChanged[row] ? rowHash(&next_[row * kCols]) : was[row];
     }
     // The shift by which the longest block of changed rows reappears: row r now shows what
     // row r + by showed. Only shifts that some changed row suggests are tried.
