@@ -211,6 +211,32 @@ TEST(NcursesBackend, SendsGlyphsOnceAndNothingForAnUnchangedFrame) {
     EXPECT_EQ(printedText(change), "o") << testing::PrintToString(change);
 }
 
+// A run of a box or shade glyph goes out with rep, except inside a multiplexer, where a UTF-8
+// repetition may be dropped.
+TEST(NcursesBackend, RepeatsMultibyteGlyphsOutsideAMultiplexerOnly) {
+    for (const char* tmux : {"", "/tmp/tmux-0/default,1,0"}) {
+        PtyChild child("xterm-256color", 80, 25, [tmux](Link& link) {
+            setenv("TMUX", tmux, 1);
+            unsetenv("STY");
+            auto backend = openOrReport(link);
+            if (!backend) return;
+            backend->present(frameWith(std::string(20, '\xB2'), 3, 5, 0x07), {});
+            link.report("drawn");
+        });
+        ASSERT_EQ(child.nextReport(), "open");
+        child.takeOutput();
+        EXPECT_EQ(child.nextReport(), "drawn");
+        const std::string frame = child.takeOutput();
+        std::string shades;
+        for (int i = 0; i < 20; ++i) shades += "\u2593";
+        if (tmux[0] == '\0') {
+            EXPECT_NE(frame.find("\u2593\033[19b"), std::string::npos) << frame;
+        } else {
+            EXPECT_NE(frame.find(shades), std::string::npos) << frame;
+        }
+    }
+}
+
 // The SGR sequences a frame of one attribute sends, by TERM and NO_COLOR.
 TEST(NcursesBackend, MapsPcAttributesToTerminalColours) {
     struct Case {
