@@ -100,20 +100,26 @@ constexpr ExtraKey kExtraKeys[] = {
     {"kend", "\033[F", kEnd},
 };
 
-// NO_COLOR (https://no-color.org): any non-empty value asks for no colours.
-bool noColourWanted() {
-    const char* value = std::getenv("NO_COLOR");
+bool environmentHas(const char* name) {
+    const char* value = std::getenv(name);
     return value != nullptr && value[0] != '\0';
 }
 
-// tmux and GNU screen tell the programs inside them where they run. Either may stand between
-// this program and a terminal whose name TERM still gives.
-bool insideMultiplexer() {
-    for (const char* name : {"TMUX", "STY"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && value[0] != '\0') return true;
+// NO_COLOR (https://no-color.org): any non-empty value asks for no colours.
+bool noColourWanted() {
+    return environmentHas("NO_COLOR");
+}
+
+// What TERM cannot tell about rep. tmux (3.3, Debian's) and GNU screen, which tell the programs
+// inside them where they run (TMUX, STY), may stand between this program and a terminal whose
+// name TERM still gives, and tmux repeats only one-byte characters. JetBrains' terminal
+// (TERMINAL_EMULATOR) calls itself xterm but ignores rep altogether.
+void allowForRepeats(TerminalCaps& caps) {
+    caps.repeatsMultibyte = !environmentHas("TMUX") && !environmentHas("STY");
+    const char* emulator = std::getenv("TERMINAL_EMULATOR");
+    if (emulator != nullptr && std::string_view(emulator).starts_with("JetBrains")) {
+        caps.repeatChar = ParamCap();
     }
-    return false;
 }
 
 // Write all of it, however the terminal takes it; safe inside a signal handler. A terminal that
@@ -577,7 +583,7 @@ std::unique_ptr<Backend> openTerminal(std::string& error) {
     shrinkCursesScreens();
     noteResizes();
     TerminalCaps caps = loadTerminalCaps();
-    caps.repeatsMultibyte = !insideMultiplexer();
+    allowForRepeats(caps);
     // What a fatal signal writes on its way out, when ncurses can no longer be called.
     const std::string reset =
         caps.sgr0 + caps.cursorNormal + caps.keypadLocal + caps.exitCaMode + restoreCursor;

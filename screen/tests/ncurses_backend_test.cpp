@@ -212,12 +212,23 @@ TEST(NcursesBackend, SendsGlyphsOnceAndNothingForAnUnchangedFrame) {
 }
 
 // A run of a box or shade glyph goes out with rep, except inside a multiplexer, where a UTF-8
-// repetition may be dropped.
-TEST(NcursesBackend, RepeatsMultibyteGlyphsOutsideAMultiplexerOnly) {
-    for (const char* tmux : {"", "/tmp/tmux-0/default,1,0"}) {
-        PtyChild child("xterm-256color", 80, 25, [tmux](Link& link) {
-            setenv("TMUX", tmux, 1);
-            unsetenv("STY");
+// repetition may be dropped, and in a terminal that ignores rep.
+TEST(NcursesBackend, RepeatsMultibyteGlyphsWhereTheTerminalRepeatsThem) {
+    struct Case {
+        const char* variable;
+        const char* value;
+        bool repeated;
+    } const cases[] = {
+        {"TMUX", "", true},
+        {"TMUX", "/tmp/tmux-0/default,1,0", false},
+        {"STY", "1234.pts-0.host", false},
+        {"TERMINAL_EMULATOR", "JetBrains-JediTerm", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.variable) + "=" + c.value);
+        PtyChild child("xterm-256color", 80, 25, [&c](Link& link) {
+            for (const char* name : {"TMUX", "STY", "TERMINAL_EMULATOR"}) unsetenv(name);
+            setenv(c.variable, c.value, 1);
             auto backend = openOrReport(link);
             if (!backend) return;
             backend->present(frameWith(std::string(20, '\xB2'), 3, 5, 0x07), {});
@@ -229,11 +240,8 @@ TEST(NcursesBackend, RepeatsMultibyteGlyphsOutsideAMultiplexerOnly) {
         const std::string frame = child.takeOutput();
         std::string shades;
         for (int i = 0; i < 20; ++i) shades += "\u2593";
-        if (tmux[0] == '\0') {
-            EXPECT_NE(frame.find("\u2593\033[19b"), std::string::npos) << frame;
-        } else {
-            EXPECT_NE(frame.find(shades), std::string::npos) << frame;
-        }
+        EXPECT_EQ(frame.find("\u2593\033[19b") != std::string::npos, c.repeated) << frame;
+        EXPECT_EQ(frame.find(shades) != std::string::npos, !c.repeated) << frame;
     }
 }
 
