@@ -604,7 +604,9 @@ int ScreenWriter::repeated(std::string* out, const std::string& step, int count)
 
 std::string_view ScreenWriter::sequence(Expansions& cache, std::size_t index, const ParamCap& cap,
                                         int p1, int p2) {
-    const int size = length(cache, index, cap, p1, p2);
+    if (index >= cache.size.size()) return {};
+    if (cache.size[index] == 0) expand(cache, index, cap, p1, p2);
+    const int size = cache.size[index];
     if (size == kAbsent) return {};
     return std::string_view(cache.text).substr(cache.start[index], static_cast<std::size_t>(size));
 }

@@ -118,7 +118,10 @@ class ScreenWriter {
     static int repeated(std::string* out, const std::string& step, int count);
     std::string_view sequence(Expansions& cache, std::size_t index, const ParamCap& cap, int p1,
                               int p2 = 0);
+    // A decimal-only pattern (the cursor moves of nearly every terminal) is counted rather than
+    // expanded: weighing the moves to every span of a frame would otherwise expand most of them.
     int length(Expansions& cache, std::size_t index, const ParamCap& cap, int p1, int p2 = 0) {
+        if (cap.decimalOnly()) return cap.length(p1, p2);
         if (index < cache.size.size() && cache.size[index] != 0) return cache.size[index];
         return expand(cache, index, cap, p1, p2);
     }

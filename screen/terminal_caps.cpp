@@ -66,8 +66,38 @@ std::string withoutPadding(std::string_view s) {
 
 ParamCap::ParamCap(std::string pattern) : pattern_(std::move(pattern)) {
     std::string plain = withoutPadding(pattern_);
-    decimalOnly_ = isDecimalOnly(plain);
-    if (decimalOnly_) withoutPadding_ = std::move(plain);
+    decimalOnly_ = !plain.empty() && isDecimalOnly(plain);
+    if (!decimalOnly_) return;
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        if (plain[i] != '%') {
+            ++literalLength_;
+        } else if (plain[++i] == '%') {
+            ++literalLength_;
+        } else if (plain[i] == 'i') {
+            incremented_ = true;
+        } else {  // pN%d
+            parameters_ += plain[i + 1];
+            i += 3;
+        }
+    }
+    withoutPadding_ = std::move(plain);
+}
+
+int ParamCap::length(int p1, int p2) const {
+    const int increment = incremented_ ? 1 : 0;
+    int total = literalLength_;
+    for (const char parameter : parameters_) {
+        int value = (parameter == '1' ? p1 : p2) + increment;
+        if (value < 0) {
+            ++total;  // the minus sign
+            value = -value;
+        }
+        do {
+            ++total;
+            value /= 10;
+        } while (value > 0);
+    }
+    return total;
 }
 
 std::string ParamCap::operator()(int p1, int p2) const {

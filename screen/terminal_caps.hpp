@@ -15,6 +15,9 @@ class ParamCap {
     bool present() const { return !pattern_.empty(); }
     // The sequence for these parameters, padding removed; empty if the capability is absent.
     std::string operator()(int p1, int p2 = 0) const;
+    bool decimalOnly() const { return decimalOnly_; }
+    // The length of that sequence, counted without expanding it; decimal-only patterns only.
+    int length(int p1, int p2 = 0) const;
 
   private:
     std::string pattern_;
@@ -24,6 +27,9 @@ class ParamCap {
     // moves weighed at start-up make worth it.
     bool decimalOnly_ = false;
     std::string withoutPadding_;  // the pattern so expanded
+    int literalLength_ = 0;       // its bytes besides the parameters
+    std::string parameters_;      // the parameters it prints, in order ('1', '2')
+    bool incremented_ = false;    // %i
 };
 
 // Strings without their padding ("$<5>"), which only hardware terminals needed: emulators

@@ -1,4 +1,5 @@
-// Parameterised capabilities expand exactly as tparm expands them, by either of their ways.
+// Parameterised capabilities expand exactly as tparm expands them, by either of their ways, and
+// a decimal-only one counts the length of its expansion without expanding it.
 #include "screen/terminal_caps.hpp"
 
 #include <gtest/gtest.h>
@@ -23,9 +24,14 @@ std::string expandedByTparm(const std::string& pattern, int p1, int p2) {
 void expectSameAsTparm(const std::string& pattern) {
     SCOPED_TRACE(pattern);
     const ParamCap cap(pattern);
-    for (int p1 : {0, 1, 7, 9, 10, 24, 79, 99, 100, 255}) {
+    for (int p1 : {-12, 0, 1, 7, 9, 10, 24, 79, 99, 100, 255}) {
         for (int p2 : {0, 1, 9, 10, 79, 99, 100}) {
-            ASSERT_EQ(cap(p1, p2), expandedByTparm(pattern, p1, p2)) << p1 << ", " << p2;
+            const std::string expected = expandedByTparm(pattern, p1, p2);
+            ASSERT_EQ(cap(p1, p2), expected) << p1 << ", " << p2;
+            if (cap.decimalOnly()) {
+                ASSERT_EQ(cap.length(p1, p2), static_cast<int>(expected.size()))
+                    << p1 << ", " << p2;
+            }
         }
     }
 }
