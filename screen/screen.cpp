@@ -1,6 +1,8 @@
 // The screen's model, key reads and the hand-over of frames to the back end.
 #include "screen.hpp"
 
+#include <algorithm>
+
 #include "colour_table.hpp"
 
 namespace screen {
@@ -27,6 +29,14 @@ void Screen::put(int row, int col, std::string_view text, std::uint8_t attr) {
     for (char c : text) {
         put(row, col++, static_cast<std::uint8_t>(c), attr);
     }
+}
+
+void Screen::fill(int row, int first, int last, std::uint8_t ch, std::uint8_t attr) {
+    first = std::max(first, 0);
+    last = std::min(last, kCols - 1);
+    if (row < 0 || row >= kRows || first > last) return;
+    const auto start = cells_.cells.begin() + row * kCols;
+    std::fill(start + first, start + last + 1, Cell{ch, attr});
 }
 
 void Screen::pause(int ms) {

@@ -59,6 +59,8 @@ class Screen {
     void put(int row, int col, std::uint8_t ch, std::uint8_t attr) {
         if (CellBuffer::inside(row, col)) cells_.at(row, col) = Cell{ch, attr};
     }
+    // Put one character into the columns first to last of a row, clipped to the screen.
+    void fill(int row, int first, int last, std::uint8_t ch, std::uint8_t attr);
 
     const CursorState& cursor() const { return cursor_; }
     void setCursor(int row, int col) {

@@ -164,8 +164,8 @@ void ScreenWriter::setState(const State& s) {
 }
 
 void ScreenWriter::drawChanges(std::string& out, const CellBuffer& cells) {
-    std::vector<Span> spans = changedSpans();
-    drawSpans(out, spans, cells);
+    findChangedSpans();
+    drawSpans(out, spans_, cells);
     shown_ = next_;
 }
 
@@ -307,8 +307,9 @@ void ScreenWriter::scrollRows(std::string& out, const Scroll& scroll) {
     }
 }
 
-std::vector<ScreenWriter::Span> ScreenWriter::changedSpans() const {
-    std::vector<Span> spans;
+void ScreenWriter::findChangedSpans() {
+    std::vector<Span>& spans = spans_;
+    spans.clear();
     const auto changed = [this](int row, int col) {
         const auto i = static_cast<std::size_t>(row * kCols + col);
         return next_[i] != shown_[i];
@@ -339,7 +340,6 @@ std::vector<ScreenWriter::Span> ScreenWriter::changedSpans() const {
             col = span.last + 1;
         }
     }
-    return spans;
 }
 
 void ScreenWriter::drawSpans(std::string& out, std::vector<Span>& spans, const CellBuffer& cells) {

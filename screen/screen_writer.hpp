@@ -66,7 +66,8 @@ class ScreenWriter {
     };
     std::optional<Scroll> movedRows() const;
     void scrollRows(std::string& out, const Scroll& scroll);
-    std::vector<Span> changedSpans() const;
+    // Into spans_, which keeps its room from frame to frame.
+    void findChangedSpans();
     void drawSpans(std::string& out, std::vector<Span>& spans, const CellBuffer& cells);
     void drawSpan(std::string& out, const Span& span, const CellBuffer& cells);
     void drawRun(std::string& out, const Glyph& glyph, int count);
@@ -156,6 +157,7 @@ class ScreenWriter {
     std::array<bool, 256> hides_{};
 
     Expansions cup_, rep_;  // by cell and by count
+    std::vector<Span> spans_;
     Axis across_, down_;
 };
 

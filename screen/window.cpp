@@ -137,15 +137,11 @@ SavedCells Window::cellsBeneath() const {
 
 void Window::drawFrame(const Rect& r) {
     const std::uint8_t attr = screen_.attribute(colour_);
-    for (int row = r.top; row <= r.bottom(); ++row) {
-        for (int col = r.left; col <= r.right(); ++col) screen_.put(row, col, ' ', attr);
-    }
+    for (int row = r.top; row <= r.bottom(); ++row) screen_.fill(row, r.left, r.right(), ' ', attr);
     if (border_ == Border::None || r.rows < 2 || r.cols < 2) return;
     const FrameChars& f = frameChars(border_);
-    for (int col = r.left + 1; col < r.right(); ++col) {
-        screen_.put(r.top, col, f.horizontal, attr);
-        screen_.put(r.bottom(), col, f.horizontal, attr);
-    }
+    screen_.fill(r.top, r.left + 1, r.right() - 1, f.horizontal, attr);
+    screen_.fill(r.bottom(), r.left + 1, r.right() - 1, f.horizontal, attr);
     for (int row = r.top + 1; row < r.bottom(); ++row) {
         screen_.put(row, r.left, f.vertical, attr);
         screen_.put(row, r.right(), f.vertical, attr);
@@ -224,9 +220,7 @@ void Window::clear() {
 void Window::fill(std::uint8_t ch, int colour) {
     const std::uint8_t attr = screen_.attribute(colour);
     for (int row = textTop(); row < textTop() + textRows(); ++row) {
-        for (int col = outer_.left + frame(); col <= outer_.right() - frame(); ++col) {
-            screen_.put(row, col, ch, attr);
-        }
+        screen_.fill(row, outer_.left + frame(), outer_.right() - frame(), ch, attr);
     }
 }
 
