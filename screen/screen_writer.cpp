@@ -165,7 +165,7 @@ void ScreenWriter::setState(const State& s) {
 
 void ScreenWriter::drawChanges(std::string& out, const CellBuffer& cells) {
     findChangedSpans();
-    drawSpans(out, spans_, cells);
+    drawSpans(out, cells);
     shown_ = next_;
 }
 
@@ -308,8 +308,7 @@ void ScreenWriter::scrollRows(std::string& out, const Scroll& scroll) {
 }
 
 void ScreenWriter::findChangedSpans() {
-    std::vector<Span>& spans = spans_;
-    spans.clear();
+    spans_.clear();
     const auto changed = [this](int row, int col) {
         const auto i = static_cast<std::size_t>(row * kCols + col);
         return next_[i] != shown_[i];
@@ -336,24 +335,24 @@ void ScreenWriter::findChangedSpans() {
                 gapBytes += glyphs_[static_cast<std::uint8_t>(next_[i] & 0xFF)].size;
                 if (gapBytes > kBridgeBytes || (next_[i] >> 8) != lastLook) break;
             }
-            spans.push_back(span);
+            spans_.push_back(span);
             col = span.last + 1;
         }
     }
 }
 
-void ScreenWriter::drawSpans(std::string& out, std::vector<Span>& spans, const CellBuffer& cells) {
-    if (spans.size() > kOrderedSpans) {
-        for (const Span& span : spans) drawSpan(out, span, cells);
+void ScreenWriter::drawSpans(std::string& out, const CellBuffer& cells) {
+    if (spans_.size() > kOrderedSpans) {
+        for (const Span& span : spans_) drawSpan(out, span, cells);
         return;
     }
     // Each time the span that is cheapest to reach from where the cursor and the pen are:
     // often one on the same row, or one in the colour that the last span left.
-    while (!spans.empty()) {
+    while (!spans_.empty()) {
         std::size_t best = 0;
         int bestCost = std::numeric_limits<int>::max();
-        for (std::size_t i = 0; i < spans.size() && bestCost > 0; ++i) {
-            const Span& s = spans[i];
+        for (std::size_t i = 0; i < spans_.size() && bestCost > 0; ++i) {
+            const Span& s = spans_[i];
             const Cell& first = cells.at(s.row, s.first);
             const bool samePen = penKnown_ && pen_ == pens_[first.attr];
             // The pen change alone costs as much as the best so far: no need to weigh the move.
@@ -365,8 +364,8 @@ void ScreenWriter::drawSpans(std::string& out, std::vector<Span>& spans, const C
                 best = i;
             }
         }
-        drawSpan(out, spans[best], cells);
-        spans.erase(spans.begin() + static_cast<std::ptrdiff_t>(best));
+        drawSpan(out, spans_[best], cells);
+        spans_.erase(spans_.begin() + static_cast<std::ptrdiff_t>(best));
     }
 }
 

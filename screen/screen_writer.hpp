@@ -66,9 +66,9 @@ class ScreenWriter {
     };
     std::optional<Scroll> movedRows() const;
     void scrollRows(std::string& out, const Scroll& scroll);
-    // Into spans_, which keeps its room from frame to frame.
+    // Into spans_, which keeps its room from frame to frame; drawSpans draws them.
     void findChangedSpans();
-    void drawSpans(std::string& out, std::vector<Span>& spans, const CellBuffer& cells);
+    void drawSpans(std::string& out, const CellBuffer& cells);
     void drawSpan(std::string& out, const Span& span, const CellBuffer& cells);
     void drawRun(std::string& out, const Glyph& glyph, int count);
     void setPen(std::string& out, const Pen& wanted);
@@ -76,11 +76,9 @@ class ScreenWriter {
     void setLineDrawing(std::string& out, const Glyph& glyph);
     void advance(int count);
 
-    // A parameterised capability's sequences, each expanded the first time it is needed; the
-    // moves weighed for every span would otherwise expand the same ones again and again.
-    // The expansions of one capability by its parameter (or cell), each kept where it was
-    // first needed: one string for all of them, so that a cache with an entry for every cell
-    // of the screen costs a few bytes for each entry rather than a string.
+    // A parameterised capability's sequences by parameter (or cell), each expanded the first
+    // time it is needed, all kept in one string: a cache with an entry for every cell of the
+    // screen costs a few bytes for each entry rather than a string.
     struct Expansions {
         std::string text;
         std::vector<std::uint32_t> start;  // where each expansion begins in text

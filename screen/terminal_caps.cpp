@@ -25,27 +25,6 @@ bool flagCap(const char* name) {
     return tigetflag(name) > 0;
 }
 
-// Literal text, %%, at most one %i before any parameter, and %p1%d or %p2%d (padding removed).
-bool isDecimalOnly(std::string_view pattern) {
-    bool parameterSeen = false, incremented = false;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] != '%') continue;
-        const std::string_view op = pattern.substr(i + 1, 1);
-        if (op == "%") {
-            ++i;
-        } else if (op == "i" && !parameterSeen && !incremented) {
-            incremented = true;
-            ++i;
-        } else if (pattern.substr(i, 5) == "%p1%d" || pattern.substr(i, 5) == "%p2%d") {
-            parameterSeen = true;
-            i += 4;
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string withoutPadding(std::string_view s) {
@@ -65,27 +44,43 @@ std::string withoutPadding(std::string_view s) {
 }
 
 ParamCap::ParamCap(std::string pattern) : pattern_(std::move(pattern)) {
-    std::string plain = withoutPadding(pattern_);
-    decimalOnly_ = !plain.empty() && isDecimalOnly(plain);
-    if (!decimalOnly_) return;
+    decimalOnly_ = takeApart(withoutPadding(pattern_));
+    if (decimalOnly_) return;
+    texts_.clear();
+    parameters_.clear();
+    incremented_ = false;
+}
+
+// Literal text, %%, at most one %i before any parameter, and %p1%d or %p2%d (padding removed);
+// false for anything else, which tparm expands.
+bool ParamCap::takeApart(std::string_view plain) {
+    if (plain.empty()) return false;
+    texts_.emplace_back();
     for (std::size_t i = 0; i < plain.size(); ++i) {
+        const std::string_view op = plain.substr(i, 2);
         if (plain[i] != '%') {
-            ++literalLength_;
-        } else if (plain[++i] == '%') {
-            ++literalLength_;
-        } else if (plain[i] == 'i') {
+            texts_.back() += plain[i];
+        } else if (op == "%%") {
+            texts_.back() += '%';
+            ++i;
+        } else if (op == "%i" && parameters_.empty() && !incremented_) {
             incremented_ = true;
-        } else {  // pN%d
-            parameters_ += plain[i + 1];
-            i += 3;
+            ++i;
+        } else if (plain.substr(i, 5) == "%p1%d" || plain.substr(i, 5) == "%p2%d") {
+            parameters_ += plain[i + 2];
+            texts_.emplace_back();
+            i += 4;
+        } else {
+            return false;
         }
     }
-    withoutPadding_ = std::move(plain);
+    return true;
 }
 
 int ParamCap::length(int p1, int p2) const {
     const int increment = incremented_ ? 1 : 0;
-    int total = literalLength_;
+    int total = 0;
+    for (const std::string& text : texts_) total += static_cast<int>(text.size());
     for (const char parameter : parameters_) {
         int value = (parameter == '1' ? p1 : p2) + increment;
         if (value < 0) {
@@ -103,21 +98,11 @@ int ParamCap::length(int p1, int p2) const {
 std::string ParamCap::operator()(int p1, int p2) const {
     if (pattern_.empty()) return {};
     if (decimalOnly_) {
-        const std::string& p = withoutPadding_;
-        int params[2] = {p1, p2};
-        std::string out;
-        for (std::size_t i = 0; i < p.size(); ++i) {
-            if (p[i] != '%') {
-                out += p[i];
-            } else if (p[++i] == '%') {
-                out += '%';
-            } else if (p[i] == 'i') {
-                ++params[0];
-                ++params[1];
-            } else {  // pN%d
-                out += std::to_string(params[p[i + 1] - '1']);
-                i += 3;
-            }
+        const int increment = incremented_ ? 1 : 0;
+        std::string out = texts_[0];
+        for (std::size_t k = 0; k < parameters_.size(); ++k) {
+            out += std::to_string((parameters_[k] == '1' ? p1 : p2) + increment);
+            out += texts_[k + 1];
         }
         return out;
     }

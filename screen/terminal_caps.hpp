@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace screen {
 
@@ -20,16 +21,19 @@ class ParamCap {
     int length(int p1, int p2 = 0) const;
 
   private:
+    bool takeApart(std::string_view plain);
+
     std::string pattern_;
     // The pattern is literal text, %% and one parameter after another printed in decimal
     // (%p1%d, %p2%d), perhaps after %i: the cursor moves of nearly every terminal. It is then
     // expanded here exactly as tparm would, at a fraction of tparm's cost, which the many
     // moves weighed at start-up make worth it.
     bool decimalOnly_ = false;
-    std::string withoutPadding_;  // the pattern so expanded
-    int literalLength_ = 0;       // its bytes besides the parameters
-    std::string parameters_;      // the parameters it prints, in order ('1', '2')
-    bool incremented_ = false;    // %i
+    // Such a pattern taken apart once: the literal text before each parameter and after the
+    // last (texts_ holds one more than parameters_), the parameters in order ('1', '2'), %i.
+    std::vector<std::string> texts_;
+    std::string parameters_;
+    bool incremented_ = false;
 };
 
 // Strings without their padding ("$<5>"), which only hardware terminals needed: emulators
