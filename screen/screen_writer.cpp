@@ -31,6 +31,19 @@ std::uint64_t rowHash(const std::uint16_t* row) {
     return hash;
 }
 
+// Four cells compared at once, of the model or as shown: most of a frame's cells are unchanged.
+constexpr std::size_t kWordCells = 4;
+static_assert(sizeof(Cell) == 2 && kCols % kWordCells == 0);
+
+template <typename T>
+bool sameWord(const T* a, const T* b) {
+    static_assert(sizeof(T) * kWordCells == sizeof(std::uint64_t));
+    std::uint64_t x = 0, y = 0;
+    std::memcpy(&x, a, sizeof x);
+    std::memcpy(&y, b, sizeof y);
+    return x == y;
+}
+
 }  // namespace
 
 ScreenWriter::ScreenWriter(const TerminalCaps& caps, bool utf8, bool noColour)
@@ -110,8 +123,30 @@ ScreenWriter::Shown ScreenWriter::shownOf(const Cell& cell) const {
     return static_cast<Shown>(ch | look_[cell.attr]);
 }
 
+void ScreenWriter::takeModel(const CellBuffer& cells) {
+    // shown_ is next_ after every frame: cells of the model that did not change are shown
+    // already, and next_ still holds them.
+    for (std::size_t row = 0; row < kRows; ++row) {
+        bool differs = false;
+        for (std::size_t i = row * kCols; i < (row + 1) * kCols; i += kWordCells) {
+            if (!clear_ && sameWord(&cells.cells[i], &model_.cells[i])) continue;
+            std::memcpy(&model_.cells[i], &cells.cells[i], kWordCells * sizeof(Cell));
+            for (std::size_t k = i; k < i + kWordCells; ++k) next_[k] = shownOf(cells.cells[k]);
+            differs = differs || !sameWord(&next_[i], &shown_[i]);
+        }
+        differs_[row] = differs;
+    }
+}
+
+void ScreenWriter::compareRows() {
+    for (std::size_t row = 0; row < kRows; ++row) {
+        const std::size_t start = row * kCols;
+        differs_[row] = !std::equal(&next_[start], &next_[start] + kCols, &shown_[start]);
+    }
+}
+
 void ScreenWriter::update(std::string& out, const CellBuffer& cells, const CursorState& cursor) {
-    for (std::size_t i = 0; i < next_.size(); ++i) next_[i] = shownOf(cells.cells[i]);
+    takeModel(cells);
     // Hidden before drawing, so that it does not run across the screen.
     if (!cursor.visible && cursorShown_ != 0) {
         out += caps_.cursorInvisible;
@@ -119,15 +154,19 @@ void ScreenWriter::update(std::string& out, const CellBuffer& cells, const Curso
     }
     if (clear_) {
         clearAll(out, cells);
+        compareRows();
         drawChanges(out, cells);
     } else if (const std::optional<Scroll> scroll = movedRows()) {
         // Scrolling pays only where the rows that come in cost less than the rows it moves.
         const State before = state();
+        const std::array<bool, kRows> differed = differs_;
         std::string scrolled;
         scrollRows(scrolled, *scroll);
+        compareRows();
         drawChanges(scrolled, cells);
         const State after = state();
         setState(before);
+        differs_ = differed;
         std::string plain;
         drawChanges(plain, cells);
         if (scrolled.size() < plain.size()) {
@@ -154,6 +193,7 @@ ScreenWriter::State ScreenWriter::state() const {
 
 void ScreenWriter::setState(const State& s) {
     shown_ = s.shown;
+    forgetShownHashes();
     pen_ = s.pen;
     penKnown_ = s.penKnown;
     acs_ = s.acs;
@@ -166,7 +206,12 @@ void ScreenWriter::setState(const State& s) {
 void ScreenWriter::drawChanges(std::string& out, const CellBuffer& cells) {
     findChangedSpans();
     drawSpans(out, cells);
-    shown_ = next_;
+    for (std::size_t row = 0; row < kRows; ++row) {
+        if (!differs_[row]) continue;
+        const auto start = static_cast<std::ptrdiff_t>(row * kCols);
+        std::copy(next_.begin() + start, next_.begin() + start + kCols, shown_.begin() + start);
+        shownHashKnown_[row] = false;
+    }
 }
 
 void ScreenWriter::clearAll(std::string& out, const CellBuffer& cells) {
@@ -195,6 +240,7 @@ void ScreenWriter::clearAll(std::string& out, const CellBuffer& cells) {
         pen_ = pens_[attr];
         cleared = static_cast<Shown>(' ' | pens_.appearance(attr) << 8);
     }
+    forgetShownHashes();
     if (caps_.clearScreen.empty()) {
         shown_.fill(kUnknown);
         return;
@@ -206,22 +252,24 @@ void ScreenWriter::clearAll(std::string& out, const CellBuffer& cells) {
     shown_.fill(cleared);
 }
 
-std::optional<ScreenWriter::Scroll> ScreenWriter::movedRows() const {
+std::uint64_t ScreenWriter::shownHash(int row) {
+    const auto r = static_cast<std::size_t>(row);
+    if (!shownHashKnown_[r]) {
+        shownHashes_[r] = rowHash(&shown_[r * kCols]);
+        shownHashKnown_[r] = true;
+    }
+    return shownHashes_[r];
+}
+
+std::optional<ScreenWriter::Scroll> ScreenWriter::movedRows() {
     const bool up = !caps_.scrollForward.empty() || caps_.scrollForwardN.present();
     const bool down = !caps_.scrollReverse.empty() || caps_.scrollReverseN.present();
     if (!caps_.scrollRegion.present() || (!up && !down)) return std::nullopt;
-    std::array<bool, kRows> rowChanged{};
-    int changedRows = 0;
-    for (std::size_t row = 0; row < kRows; ++row) {
-        const std::size_t start = row * kCols;
-        rowChanged[row] = !std::equal(&next_[start], &next_[start] + kCols, &shown_[start]);
-        changedRows += rowChanged[row];
-    }
-    if (changedRows < 2) return std::nullopt;
+    if (std::count(differs_.begin(), differs_.end(), true) < 2) return std::nullopt;
     std::array<std::uint64_t, kRows> now{}, was{};
     for (std::size_t row = 0; row < kRows; ++row) {
-        was[row] = rowHash(&shown_[row * kCols]);
-        now[row] = rowChanged[row] ? rowHash(&next_[row * kCols]) : was[row];
+        was[row] = shownHash(static_cast<int>(row));
+        now[row] = differs_[row] ? rowHash(&next_[row * kCols]) : was[row];
     }
     // The shift by which the longest block of changed rows reappears: row r now shows what
     // row r + by showed. Only shifts that some changed row suggests are tried.
@@ -233,9 +281,9 @@ std::optional<ScreenWriter::Scroll> ScreenWriter::movedRows() const {
         }
         for (int source = 0; source < kRows; ++source) {
             const int by = source - changed;
-            if (by == 0 || tried[static_cast<std::size_t>(by + kRows)] ||
-                now[static_cast<std::size_t>(changed)] != was[static_cast<std::size_t>(source)] ||
-                (by > 0 && !up) || (by < 0 && !down)) {
+            if (now[static_cast<std::size_t>(changed)] != was[static_cast<std::size_t>(source)] ||
+                by == 0 || tried[static_cast<std::size_t>(by + kRows)] || (by > 0 && !up) ||
+                (by < 0 && !down)) {
                 continue;
             }
             tried[static_cast<std::size_t>(by + kRows)] = true;
@@ -297,6 +345,7 @@ void ScreenWriter::scrollRows(std::string& out, const Scroll& scroll) {
     }
     out += caps_.scrollRegion(0, rows_ - 1);
     cursorKnown_ = false;
+    forgetShownHashes();
     const auto rowAt = [this](int row) { return shown_.begin() + row * kCols; };
     if (by > 0) {
         std::copy(rowAt(top + by), rowAt(bottom + 1), rowAt(top));
@@ -314,11 +363,15 @@ void ScreenWriter::findChangedSpans() {
         return next_[i] != shown_[i];
     };
     for (int row = 0; row < kRows; ++row) {
-        const auto start = static_cast<std::size_t>(row * kCols);
-        if (std::equal(&next_[start], &next_[start] + kCols, &shown_[start])) continue;
+        if (!differs_[static_cast<std::size_t>(row)]) continue;
         int col = 0;
         while (col < kCols) {
-            if (!changed(row, col)) {
+            const auto at = static_cast<std::size_t>(row * kCols + col);
+            if (col % kWordCells == 0 && sameWord(&next_[at], &shown_[at])) {
+                col += kWordCells;
+                continue;
+            }
+            if (next_[at] == shown_[at]) {
                 ++col;
                 continue;
             }

@@ -56,6 +56,11 @@ class ScreenWriter {
     };
 
     Shown shownOf(const Cell& cell) const;
+    // The model into next_, looked up only for the rows that changed since the last frame (all
+    // of them after an invalidation); which rows now differ from what the terminal shows.
+    void takeModel(const CellBuffer& cells);
+    // Every row compared again, after shown_ changed under them (a clear or a scroll).
+    void compareRows();
     State state() const;
     void setState(const State& state);
     void clearAll(std::string& out, const CellBuffer& cells);
@@ -64,7 +69,9 @@ class ScreenWriter {
     struct Scroll {
         int top, bottom, by;
     };
-    std::optional<Scroll> movedRows() const;
+    std::optional<Scroll> movedRows();
+    std::uint64_t shownHash(int row);
+    void forgetShownHashes() { shownHashKnown_.fill(false); }
     void scrollRows(std::string& out, const Scroll& scroll);
     // Into spans_, which keeps its room from frame to frame; drawSpans draws them.
     void findChangedSpans();
@@ -117,10 +124,10 @@ class ScreenWriter {
     static int repeated(std::string* out, const std::string& step, int count);
     std::string_view sequence(Expansions& cache, std::size_t index, const ParamCap& cap, int p1,
                               int p2 = 0);
-    // A decimal-only pattern (the cursor moves of nearly every terminal) is counted rather than
+    // A simple pattern (the cursor moves of nearly every terminal) is counted rather than
     // expanded: weighing the moves to every span of a frame would otherwise expand most of them.
     int length(Expansions& cache, std::size_t index, const ParamCap& cap, int p1, int p2 = 0) {
-        if (cap.decimalOnly()) return cap.length(p1, p2);
+        if (cap.simple()) return cap.length(p1, p2);
         if (index < cache.size.size() && cache.size[index] != 0) return cache.size[index];
         return expand(cache, index, cap, p1, p2);
     }
@@ -139,6 +146,11 @@ class ScreenWriter {
     bool clear_ = true;
     std::array<Shown, kRows * kCols> shown_{};
     std::array<Shown, kRows * kCols> next_{};
+    CellBuffer model_;                   // the model of the last frame
+    std::array<bool, kRows> differs_{};  // next_'s row is not what the terminal shows
+    // Each row of shown_ hashed when the search for moved rows first needed it.
+    std::array<std::uint64_t, kRows> shownHashes_{};
+    std::array<bool, kRows> shownHashKnown_{};
 
     Pen pen_;
     bool penKnown_ = false;

@@ -44,15 +44,19 @@ std::string withoutPadding(std::string_view s) {
 }
 
 ParamCap::ParamCap(std::string pattern) : pattern_(std::move(pattern)) {
-    decimalOnly_ = takeApart(withoutPadding(pattern_));
-    if (decimalOnly_) return;
+    simple_ = takeApart(withoutPadding(pattern_));
+    if (simple_) {
+        for (const std::string& text : texts_) textLength_ += static_cast<int>(text.size());
+        return;
+    }
     texts_.clear();
-    parameters_.clear();
+    parts_.clear();
     incremented_ = false;
 }
 
-// Literal text, %%, at most one %i before any parameter, and %p1%d or %p2%d (padding removed);
-// false for anything else, which tparm expands.
+// Literal text, %%, at most one %i before any parameter, and %p1 or %p2, perhaps followed by
+// %{n}%+ or %{n}%-, then %d or %c (padding removed); false for anything else, which tparm
+// expands.
 bool ParamCap::takeApart(std::string_view plain) {
     if (plain.empty()) return false;
     texts_.emplace_back();
@@ -63,13 +67,20 @@ bool ParamCap::takeApart(std::string_view plain) {
         } else if (op == "%%") {
             texts_.back() += '%';
             ++i;
-        } else if (op == "%i" && parameters_.empty() && !incremented_) {
+        } else if (op == "%i" && parts_.empty() && !incremented_) {
             incremented_ = true;
             ++i;
-        } else if (plain.substr(i, 5) == "%p1%d" || plain.substr(i, 5) == "%p2%d") {
-            parameters_ += plain[i + 2];
+        } else if (op == "%p" && i + 2 < plain.size() &&
+                   (plain[i + 2] == '1' || plain[i + 2] == '2')) {
+            Part part{plain[i + 2], 0, false};
+            std::size_t next = i + 3;
+            next += takeOffset(plain.substr(next), part.offset);
+            const std::string_view format = plain.substr(next, 2);
+            if (format != "%d" && format != "%c") return false;
+            part.character = format == "%c";
+            parts_.push_back(part);
             texts_.emplace_back();
-            i += 4;
+            i = next + 1;
         } else {
             return false;
         }
@@ -77,12 +88,31 @@ bool ParamCap::takeApart(std::string_view plain) {
     return true;
 }
 
+// "%{n}%+" or "%{n}%-" at the start of rest: its length, and the constant into offset.
+std::size_t ParamCap::takeOffset(std::string_view rest, int& offset) {
+    if (rest.substr(0, 2) != "%{") return 0;
+    const std::size_t close = rest.find('}');
+    if (close == std::string_view::npos || close == 2 || close > 6) return 0;
+    int n = 0;
+    for (const char c : rest.substr(2, close - 2)) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
+    }
+    const std::string_view op = rest.substr(close + 1, 2);
+    if (op != "%+" && op != "%-") return 0;
+    offset = op == "%+" ? n : -n;
+    return close + 3;
+}
+
 int ParamCap::length(int p1, int p2) const {
     const int increment = incremented_ ? 1 : 0;
-    int total = 0;
-    for (const std::string& text : texts_) total += static_cast<int>(text.size());
-    for (const char parameter : parameters_) {
-        int value = (parameter == '1' ? p1 : p2) + increment;
+    int total = textLength_;
+    for (const Part& part : parts_) {
+        if (part.character) {
+            ++total;
+            continue;
+        }
+        int value = part.value(p1 + increment, p2 + increment);
         if (value < 0) {
             ++total;  // the minus sign
             value = -value;
@@ -97,11 +127,17 @@ int ParamCap::length(int p1, int p2) const {
 
 std::string ParamCap::operator()(int p1, int p2) const {
     if (pattern_.empty()) return {};
-    if (decimalOnly_) {
+    if (simple_) {
         const int increment = incremented_ ? 1 : 0;
         std::string out = texts_[0];
-        for (std::size_t k = 0; k < parameters_.size(); ++k) {
-            out += std::to_string((parameters_[k] == '1' ? p1 : p2) + increment);
+        for (std::size_t k = 0; k < parts_.size(); ++k) {
+            const int value = parts_[k].value(p1 + increment, p2 + increment);
+            if (parts_[k].character) {
+                // As tparm does, a NUL goes out as 0200, which terminals take for nothing.
+                out += static_cast<char>(value == 0 ? 0200 : value);
+            } else {
+                out += std::to_string(value);
+            }
             out += texts_[k + 1];
         }
         return out;

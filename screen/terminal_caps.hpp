@@ -16,24 +16,35 @@ class ParamCap {
     bool present() const { return !pattern_.empty(); }
     // The sequence for these parameters, padding removed; empty if the capability is absent.
     std::string operator()(int p1, int p2 = 0) const;
-    bool decimalOnly() const { return decimalOnly_; }
-    // The length of that sequence, counted without expanding it; decimal-only patterns only.
+    bool simple() const { return simple_; }
+    // The length of that sequence, counted without expanding it; simple patterns only.
     int length(int p1, int p2 = 0) const;
 
   private:
+    // A parameter as a simple pattern prints it: in decimal or as one character, after adding
+    // a constant (%{1}%- subtracts one).
+    struct Part {
+        char parameter;  // '1' or '2'
+        int offset;
+        bool character;
+        int value(int p1, int p2) const { return (parameter == '1' ? p1 : p2) + offset; }
+    };
     bool takeApart(std::string_view plain);
+    static std::size_t takeOffset(std::string_view rest, int& offset);
 
     std::string pattern_;
-    // The pattern is literal text, %% and one parameter after another printed in decimal
-    // (%p1%d, %p2%d), perhaps after %i: the cursor moves of nearly every terminal. It is then
-    // expanded here exactly as tparm would, at a fraction of tparm's cost, which the many
-    // moves weighed at start-up make worth it.
-    bool decimalOnly_ = false;
+    // The pattern is literal text, %% and one parameter after another, each perhaps plus or
+    // minus a constant, printed in decimal (%p1%d) or as a character (%p1%c), perhaps after %i:
+    // the cursor moves and the repeat of nearly every terminal. It is then expanded here
+    // exactly as tparm would, at a fraction of tparm's cost, which the many moves weighed and
+    // runs repeated at start-up make worth it.
+    bool simple_ = false;
     // Such a pattern taken apart once: the literal text before each parameter and after the
-    // last (texts_ holds one more than parameters_), the parameters in order ('1', '2'), %i.
+    // last (texts_ holds one more than parts_), the parameters in order, %i.
     std::vector<std::string> texts_;
-    std::string parameters_;
+    std::vector<Part> parts_;
     bool incremented_ = false;
+    int textLength_ = 0;  // the bytes of texts_ together
 };
 
 // Strings without their padding ("$<5>"), which only hardware terminals needed: emulators

@@ -2,76 +2,22 @@
 // report that the shipped text can give, assembled, drawn and turned into the bytes for an
 // xterm, with the recommendation text scanned in full and read through its index file.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
 #include "consult/report_assembly.hpp"
 #include "report_run.hpp"
-#include "screen/screen_writer.hpp"
 #include "tests/support/files.hpp"
 #include "tests/support/scratch_dir.hpp"
-
-// After the project's headers: term.h brings curses.h, whose global "struct screen" would clash
-// with the namespace screen, and it names every capability as a macro.
-#define screen ncurses_screen
-#include <term.h>  // setupterm
-#undef screen
-#undef bell  // Backend::bell
+#include "writer_backend.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Raised at the first key wait: the first frame is out.
-struct FirstFrameShown {};
-
-// A terminal that turns each frame into the bytes the back end would write, and stops the
-// program when it waits for a key.
-class WriterBackend : public screen::Backend {
-  public:
-    explicit WriterBackend(const screen::TerminalCaps& caps) : writer_(caps, true, false) {}
-
-    void present(const screen::CellBuffer& cells, const screen::CursorState& cursor) override {
-        bytes_.clear();
-        writer_.update(bytes_, cells, cursor);
-        benchmark::DoNotOptimize(bytes_.data());
-    }
-    std::optional<screen::KeyCode> readKey(int) override { throw FirstFrameShown{}; }
-    void discardPendingKeys() override {}
-    void speakerOn(const screen::ToneRequest&) override {}
-    void speakerOff() override {}
-    void bell() override {}
-    std::int64_t nowMs() override { return nowMs_; }
-    void sleepMs(int ms) override { nowMs_ += ms; }
-    bool monochrome() const override { return false; }
-    void suspend() override {}
-    void resume() override {}
-
-    // The bytes of the last frame.
-    std::size_t frameBytes() const { return bytes_.size(); }
-
-  private:
-    screen::ScreenWriter writer_;
-    std::string bytes_;
-    std::int64_t nowMs_ = 0;
-};
-
-const screen::TerminalCaps& xtermCaps() {
-    static const screen::TerminalCaps caps = [] {
-        int status = 0;
-        const int devNull = open("/dev/null", O_WRONLY);
-        setupterm("xterm-256color", devNull, &status);
-        close(devNull);
-        if (status != 1) throw std::runtime_error("no terminfo entry for xterm-256color");
-        return screen::loadTerminalCaps();
-    }();
-    return caps;
-}
+using mirlant::bench::FirstFrameShown;
+using mirlant::bench::WriterBackend;
 
 class FirstReportFrame : public benchmark::Fixture {
   public:
@@ -104,7 +50,7 @@ class FirstReportFrame : public benchmark::Fixture {
         for (auto _ : state) {
             state.PauseTiming();
             if (!fromIndex) fs::remove(index);
-            WriterBackend backend(xtermCaps());
+            WriterBackend backend;
             screen::Screen screen(backend);
             screen.flush();
             state.ResumeTiming();

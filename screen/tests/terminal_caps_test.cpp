@@ -1,5 +1,5 @@
 // Parameterised capabilities expand exactly as tparm expands them, by either of their ways, and
-// a decimal-only one counts the length of its expansion without expanding it.
+// a simple one counts the length of its expansion without expanding it.
 #include "screen/terminal_caps.hpp"
 
 #include <gtest/gtest.h>
@@ -28,11 +28,23 @@ void expectSameAsTparm(const std::string& pattern) {
         for (int p2 : {0, 1, 9, 10, 79, 99, 100}) {
             const std::string expected = expandedByTparm(pattern, p1, p2);
             ASSERT_EQ(cap(p1, p2), expected) << p1 << ", " << p2;
-            if (cap.decimalOnly()) {
+            if (cap.simple()) {
                 ASSERT_EQ(cap.length(p1, p2), static_cast<int>(expected.size()))
                     << p1 << ", " << p2;
             }
         }
+    }
+}
+
+// The moves and rep of the common terminals take the quick way; what it cannot do is left to
+// tparm.
+TEST(ParamCap, TakesTheQuickWayForMovesAndRepeats) {
+    for (const char* pattern : {"\033[%i%p1%d;%p2%dH", "%p1%c\033[%p2%{1}%-%db", "\033[%p1%dG"}) {
+        EXPECT_TRUE(ParamCap(pattern).simple()) << pattern;
+    }
+    for (const char* pattern : {"\033[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m",
+                                "\033[%p1%02dH", "\033[%p1%{1}%*%dH"}) {
+        EXPECT_FALSE(ParamCap(pattern).simple()) << pattern;
     }
 }
 
@@ -47,8 +59,13 @@ TEST(ParamCap, ExpandsEveryTerminalsSequencesAsTparmDoes) {
         "\033[%p1%i%d;%p2%dH",     // %i after a parameter: tparm's own way
         "\033[%i%i%p1%d;%p2%dH",   // two increments
         "\033[%p1%02dH",           // a width: tparm's own way
-        "\033[%p1%{1}%+%dH",       // arithmetic
-        "%p1%c\033[%p2%{1}%-%db",  // rep
+        "\033[%p1%{1}%+%dH",       // a constant added
+        "%p1%c\033[%p2%{1}%-%db",  // rep: a character, a constant taken away
+        "\033[%p1%{12}%-%d;%p2%{100}%+%dH",
+        "\033[%p1%{1}%*%dH",  // other arithmetic: tparm's own way
+        "\033[%p1%{1%-%dH",   // an unclosed constant
+        "\033[%p1%{}%-%dH",   // an empty one
+        "\033[%p1%{1}%dH",    // a constant left on the stack
         "\033[%p1%d",
         "\033[%",  // a trailing % is left to tparm
         "\033[H",
