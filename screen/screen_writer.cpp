@@ -87,23 +87,24 @@ void ScreenWriter::setSize(int rows, int cols) {
     invalidate();
     if (!resized) return;  // the sequences expanded so far still hold
     const auto cells = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
-    cup_.reset(cells);
-    rep_.reset(static_cast<std::size_t>(kCols) + 1);
+    cup_.reset(cells, caps_.cursorAddress);
+    rep_.reset(static_cast<std::size_t>(kCols) + 1, caps_.repeatChar);
     across_.reset(cols);
     down_.reset(rows);
 }
 
 void ScreenWriter::Axis::reset(int count) {
     const auto n = static_cast<std::size_t>(count);
-    addresses.reset(n);
-    forwards.reset(n + 1);
-    backwards.reset(n + 1);
+    addresses.reset(n, address);
+    forwards.reset(n + 1, forwardN);
+    backwards.reset(n + 1, backwardN);
     positions = count;
     costs.assign(n * n, 0);
 }
 
-void ScreenWriter::Expansions::reset(std::size_t values) {
+void ScreenWriter::Expansions::reset(std::size_t values, const ParamCap& cap) {
     text.clear();
+    if (cap.simple()) values = 0;
     start.assign(values, 0);
     size.assign(values, 0);
 }
@@ -480,9 +481,9 @@ void ScreenWriter::drawRun(std::string& out, const Glyph& glyph, int count) {
         const int rep =
             length(rep_, static_cast<std::size_t>(count), caps_.repeatChar, 'x', count) - 1;
         if (glyph.size + rep < glyph.size * count) {
-            out += glyph.text();
-            out += sequence(rep_, static_cast<std::size_t>(count), caps_.repeatChar, 'x', count)
-                       .substr(1);
+            const std::size_t at = out.size();
+            emit(out, rep_, static_cast<std::size_t>(count), caps_.repeatChar, 'x', count);
+            out.replace(at, 1, glyph.text());
             advance(count);
             return;
         }
@@ -601,7 +602,7 @@ int ScreenWriter::move(std::string* out, int row, int col) {
     if (out == nullptr) return best;
     switch (way) {
         case Way::Address:
-            *out += sequence(cup_, cell, caps_.cursorAddress, row, col);
+            emit(*out, cup_, cell, caps_.cursorAddress, row, col);
             break;
         case Way::Relative:
             vertical(out, cursorRow_, row);
@@ -638,9 +639,9 @@ int ScreenWriter::weigh(std::string* out, Axis& axis, int from, int to) {
         if (best == steps) {
             repeated(out, step, n);
         } else if (best == relative) {
-            *out += sequence(cache, static_cast<std::size_t>(n), stepN, n);
+            emit(*out, cache, static_cast<std::size_t>(n), stepN, n);
         } else {
-            *out += sequence(axis.addresses, static_cast<std::size_t>(to), axis.address, to);
+            emit(*out, axis.addresses, static_cast<std::size_t>(to), axis.address, to);
         }
     }
     return best;
@@ -654,13 +655,17 @@ int ScreenWriter::repeated(std::string* out, const std::string& step, int count)
     return static_cast<int>(step.size()) * count;
 }
 
-std::string_view ScreenWriter::sequence(Expansions& cache, std::size_t index, const ParamCap& cap,
-                                        int p1, int p2) {
-    if (index >= cache.size.size()) return {};
+void ScreenWriter::emit(std::string& out, Expansions& cache, std::size_t index, const ParamCap& cap,
+                        int p1, int p2) {
+    if (cap.simple()) {
+        cap.append(out, p1, p2);
+        return;
+    }
+    if (index >= cache.size.size()) return;
     if (cache.size[index] == 0) expand(cache, index, cap, p1, p2);
     const int size = cache.size[index];
-    if (size == kAbsent) return {};
-    return std::string_view(cache.text).substr(cache.start[index], static_cast<std::size_t>(size));
+    if (size == kAbsent) return;
+    out.append(cache.text, cache.start[index], static_cast<std::size_t>(size));
 }
 
 int ScreenWriter::expand(Expansions& cache, std::size_t index, const ParamCap& cap, int p1,

@@ -83,14 +83,15 @@ class ScreenWriter {
     void setLineDrawing(std::string& out, const Glyph& glyph);
     void advance(int count);
 
-    // A parameterised capability's sequences by parameter (or cell), each expanded the first
-    // time it is needed, all kept in one string: a cache with an entry for every cell of the
-    // screen costs a few bytes for each entry rather than a string.
+    // A parameterised capability's sequences by parameter (or cell), each expanded by tparm the
+    // first time it is needed, all kept in one string: a cache with an entry for every cell of
+    // the screen costs a few bytes for each entry rather than a string. A simple pattern needs
+    // none: it is expanded on the spot.
     struct Expansions {
         std::string text;
         std::vector<std::uint32_t> start;  // where each expansion begins in text
         std::vector<std::int16_t> size;    // 0: not expanded yet; kAbsent: the terminal has none
-        void reset(std::size_t values);
+        void reset(std::size_t values, const ParamCap& cap);
     };
 
     // The cursor's ways along a row (hpa, cuf, cub, cuf1, cub1) or a column (vpa, cud, cuu,
@@ -122,8 +123,10 @@ class ScreenWriter {
     }
     int weigh(std::string* out, Axis& axis, int from, int to);
     static int repeated(std::string* out, const std::string& step, int count);
-    std::string_view sequence(Expansions& cache, std::size_t index, const ParamCap& cap, int p1,
-                              int p2 = 0);
+    // Append cap's sequence for these parameters: a simple pattern's expanded on the spot, any
+    // other's from the cache.
+    static void emit(std::string& out, Expansions& cache, std::size_t index, const ParamCap& cap,
+                     int p1, int p2 = 0);
     // A simple pattern (the cursor moves of nearly every terminal) is counted rather than
     // expanded: weighing the moves to every span of a frame would otherwise expand most of them.
     int length(Expansions& cache, std::size_t index, const ParamCap& cap, int p1, int p2 = 0) {

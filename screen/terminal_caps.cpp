@@ -1,6 +1,8 @@
 // Terminfo look-ups for the terminal back end.
 #include "terminal_caps.hpp"
 
+#include <charconv>
+
 // term.h declares a global "struct screen", which would clash with this project's namespace.
 #define screen ncurses_screen
 #include <term.h>
@@ -125,21 +127,28 @@ int ParamCap::length(int p1, int p2) const {
     return total;
 }
 
+void ParamCap::append(std::string& out, int p1, int p2) const {
+    const int increment = incremented_ ? 1 : 0;
+    out += texts_[0];
+    for (std::size_t k = 0; k < parts_.size(); ++k) {
+        const int value = parts_[k].value(p1 + increment, p2 + increment);
+        if (parts_[k].character) {
+            // As tparm does, a NUL goes out as 0200, which terminals take for nothing.
+            out += static_cast<char>(value == 0 ? 0200 : value);
+        } else {
+            char digits[16];
+            const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+            out.append(digits, end.ptr);
+        }
+        out += texts_[k + 1];
+    }
+}
+
 std::string ParamCap::operator()(int p1, int p2) const {
     if (pattern_.empty()) return {};
     if (simple_) {
-        const int increment = incremented_ ? 1 : 0;
-        std::string out = texts_[0];
-        for (std::size_t k = 0; k < parts_.size(); ++k) {
-            const int value = parts_[k].value(p1 + increment, p2 + increment);
-            if (parts_[k].character) {
-                // As tparm does, a NUL goes out as 0200, which terminals take for nothing.
-                out += static_cast<char>(value == 0 ? 0200 : value);
-            } else {
-                out += std::to_string(value);
-            }
-            out += texts_[k + 1];
-        }
+        std::string out;
+        append(out, p1, p2);
         return out;
     }
     // tiparm takes the pattern as char* for historical reasons; it does not change it.

@@ -17,6 +17,8 @@ class ParamCap {
     // The sequence for these parameters, padding removed; empty if the capability is absent.
     std::string operator()(int p1, int p2 = 0) const;
     bool simple() const { return simple_; }
+    // A simple pattern's sequence appended to out, with no string of its own on the way.
+    void append(std::string& out, int p1, int p2 = 0) const;
     // The length of that sequence, counted without expanding it; simple patterns only.
     int length(int p1, int p2 = 0) const;
 
