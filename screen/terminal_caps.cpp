@@ -27,6 +27,13 @@ bool flagCap(const char* name) {
     return tigetflag(name) > 0;
 }
 
+// The digits of a value of at least 0; screen positions and counts have one to three.
+int decimalDigits(int value) {
+    int digits = 1;
+    for (; value >= 1000; value /= 1000) digits += 3;
+    return digits + (value >= 10 ? 1 : 0) + (value >= 100 ? 1 : 0);
+}
+
 }  // namespace
 
 std::string withoutPadding(std::string_view s) {
@@ -119,10 +126,7 @@ int ParamCap::length(int p1, int p2) const {
             ++total;  // the minus sign
             value = -value;
         }
-        do {
-            ++total;
-            value /= 10;
-        } while (value > 0);
+        total += decimalDigits(value);
     }
     return total;
 }

@@ -24,7 +24,7 @@ std::string expandedByTparm(const std::string& pattern, int p1, int p2) {
 void expectSameAsTparm(const std::string& pattern) {
     SCOPED_TRACE(pattern);
     const ParamCap cap(pattern);
-    for (int p1 : {-12, 0, 1, 7, 9, 10, 24, 79, 99, 100, 255}) {
+    for (int p1 : {-12, 0, 1, 7, 9, 10, 24, 79, 99, 100, 255, 1000, 12345}) {
         for (int p2 : {0, 1, 9, 10, 79, 99, 100}) {
             const std::string expected = expandedByTparm(pattern, p1, p2);
             ASSERT_EQ(cap(p1, p2), expected) << p1 << ", " << p2;
