@@ -60,14 +60,14 @@ ParamCap::ParamCap(std::string pattern) : pattern_(std::move(pattern)) {
     }
     texts_.clear();
     parts_.clear();
-    incremented_ = false;
 }
 
 // Literal text, %%, at most one %i before any parameter, and %p1 or %p2, perhaps followed by
 // %{n}%+ or %{n}%-, then %d or %c (padding removed); false for anything else, which tparm
-// expands.
+// expands. %i's increment goes into each parameter's constant.
 bool ParamCap::takeApart(std::string_view plain) {
     if (plain.empty()) return false;
+    bool incremented = false;
     texts_.emplace_back();
     for (std::size_t i = 0; i < plain.size(); ++i) {
         const std::string_view op = plain.substr(i, 2);
@@ -76,8 +76,8 @@ bool ParamCap::takeApart(std::string_view plain) {
         } else if (op == "%%") {
             texts_.back() += '%';
             ++i;
-        } else if (op == "%i" && parts_.empty() && !incremented_) {
-            incremented_ = true;
+        } else if (op == "%i" && parts_.empty() && !incremented) {
+            incremented = true;
             ++i;
         } else if (op == "%p" && i + 2 < plain.size() &&
                    (plain[i + 2] == '1' || plain[i + 2] == '2')) {
@@ -93,6 +93,9 @@ bool ParamCap::takeApart(std::string_view plain) {
         } else {
             return false;
         }
+    }
+    if (incremented) {
+        for (Part& part : parts_) ++part.offset;
     }
     return true;
 }
@@ -114,14 +117,13 @@ std::size_t ParamCap::takeOffset(std::string_view rest, int& offset) {
 }
 
 int ParamCap::length(int p1, int p2) const {
-    const int increment = incremented_ ? 1 : 0;
     int total = textLength_;
     for (const Part& part : parts_) {
         if (part.character) {
             ++total;
             continue;
         }
-        int value = part.value(p1 + increment, p2 + increment);
+        int value = part.value(p1, p2);
         if (value < 0) {
             ++total;  // the minus sign
             value = -value;
@@ -132,10 +134,9 @@ int ParamCap::length(int p1, int p2) const {
 }
 
 void ParamCap::append(std::string& out, int p1, int p2) const {
-    const int increment = incremented_ ? 1 : 0;
     out += texts_[0];
     for (std::size_t k = 0; k < parts_.size(); ++k) {
-        const int value = parts_[k].value(p1 + increment, p2 + increment);
+        const int value = parts_[k].value(p1, p2);
         if (parts_[k].character) {
             // As tparm does, a NUL goes out as 0200, which terminals take for nothing.
             out += static_cast<char>(value == 0 ? 0200 : value);

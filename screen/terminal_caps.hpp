@@ -24,7 +24,7 @@ class ParamCap {
 
   private:
     // A parameter as a simple pattern prints it: in decimal or as one character, after adding
-    // a constant (%{1}%- subtracts one).
+    // a constant (%{1}%- subtracts one, %i adds one).
     struct Part {
         char parameter;  // '1' or '2'
         int offset;
@@ -42,10 +42,9 @@ class ParamCap {
     // runs repeated at start-up make worth it.
     bool simple_ = false;
     // Such a pattern taken apart once: the literal text before each parameter and after the
-    // last (texts_ holds one more than parts_), the parameters in order, %i.
+    // last (texts_ holds one more than parts_), and the parameters in order.
     std::vector<std::string> texts_;
     std::vector<Part> parts_;
-    bool incremented_ = false;
     int textLength_ = 0;  // the bytes of texts_ together
 };
 

@@ -2,7 +2,6 @@
 #include "window.hpp"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
 #include "box_chars.hpp"
