@@ -1,7 +1,7 @@
 // Wires a Consulting Session to the consultant: TRILL, field help, REPORT WINDOW and printer.
 #include "consultation.hpp"
 
-#include "consult/consulting_session.hpp"
+#include "consult/screen/consulting_session.hpp"
 #include "help_window.hpp"
 #include "report_window.hpp"
 

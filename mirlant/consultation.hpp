@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "consult/choice_boxes.hpp"
+#include "consult/screen/choice_boxes.hpp"
 #include "consult/consultation_choices.hpp"
 #include "consult/report_assembly.hpp"
 #include "platform/date_time.hpp"

@@ -13,7 +13,7 @@
 #include "platform/data_files.hpp"
 #include "platform/files.hpp"
 #include "platform/printer_choice.hpp"
-#include "screen/terminal_program.hpp"
+#include "screen/terminal/terminal_program.hpp"
 
 namespace {
 

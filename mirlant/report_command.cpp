@@ -5,7 +5,7 @@
 #include <ostream>
 #include <vector>
 
-#include "consult/choice_boxes.hpp"
+#include "consult/screen/choice_boxes.hpp"
 #include "consult/choice_catalogue.hpp"
 #include "consult/choice_check.hpp"
 #include "consult/load_failure_text.hpp"

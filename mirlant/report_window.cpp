@@ -2,7 +2,7 @@
 #include "report_window.hpp"
 
 #include "colours.hpp"
-#include "consult/load_failure_window.hpp"
+#include "consult/screen/load_failure_window.hpp"
 #include "consult/report_assembly.hpp"
 #include "consult/section_store.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "ornex/tutorial.hpp"
 #include "platform/command_line.hpp"
-#include "screen/terminal_program.hpp"
+#include "screen/terminal/terminal_program.hpp"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "session_screens.hpp"
 
 #include "colours.hpp"
-#include "consult/choice_boxes.hpp"
+#include "consult/screen/choice_boxes.hpp"
 #include "consult/choice_catalogue.hpp"
 #include "consult/colours.hpp"
 #include "screen/colours.hpp"

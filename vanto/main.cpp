@@ -5,7 +5,7 @@
 
 #include "platform/command_line.hpp"
 #include "platform/printer_choice.hpp"
-#include "screen/terminal_program.hpp"
+#include "screen/terminal/terminal_program.hpp"
 #include "vanto/main_menu.hpp"
 #include "vanto/run_command.hpp"
 

@@ -3,7 +3,7 @@
 // The window's own keys work: F10 prints to mirlant.prn, ESC ends the program.
 #include "consult/report_assembly.hpp"
 #include "report_run.hpp"
-#include "screen/terminal_program.hpp"
+#include "screen/terminal/terminal_program.hpp"
 
 int main() {
     const std::string text(consult::kRecommendationFile);

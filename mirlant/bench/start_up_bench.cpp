@@ -9,7 +9,7 @@
 #include "consult/help_text.hpp"
 #include "mirlant/consultant.hpp"
 #include "mirlant/help_window.hpp"
-#include "screen/headless_backend.hpp"
+#include "screen/headless/headless_backend.hpp"
 #include "writer_backend.hpp"
 
 namespace {

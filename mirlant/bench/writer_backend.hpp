@@ -7,7 +7,7 @@
 #include <string>
 
 #include "screen/backend.hpp"
-#include "screen/screen_writer.hpp"
+#include "screen/terminal/screen_writer.hpp"
 
 namespace mirlant::bench {
 

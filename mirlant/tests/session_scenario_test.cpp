@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "consult/choice_catalogue.hpp"
-#include "consult/consulting_session.hpp"
+#include "consult/screen/consulting_session.hpp"
 #include "consult/tests/report_building.hpp"
 #include "mirlant/consultant.hpp"
 #include "mirlant/consultation.hpp"

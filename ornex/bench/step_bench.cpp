@@ -12,7 +12,7 @@
 
 #include "ornex/tests/tutorial_keys.hpp"
 #include "ornex/tutorial.hpp"
-#include "screen/headless_backend.hpp"
+#include "screen/headless/headless_backend.hpp"
 
 namespace {
 

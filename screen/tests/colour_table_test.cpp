@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "screen/headless_backend.hpp"
+#include "screen/headless/headless_backend.hpp"
 #include "screen/screen.hpp"
 
 namespace screen {

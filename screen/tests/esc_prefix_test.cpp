@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "screen/headless_backend.hpp"
+#include "screen/headless/headless_backend.hpp"
 
 namespace screen {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "screen/headless_backend.hpp"
+#include "screen/headless/headless_backend.hpp"
 #include "screen/ready_made.hpp"
 
 namespace screen {

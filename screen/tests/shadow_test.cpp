@@ -8,7 +8,7 @@
 
 #include "printers.hpp"
 #include "screen/box_chars.hpp"
-#include "screen/headless_backend.hpp"
+#include "screen/headless/headless_backend.hpp"
 #include "screen/window.hpp"
 #include "tests/support/case_name.hpp"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "screen/headless_backend.hpp"
+#include "screen/headless/headless_backend.hpp"
 
 namespace screen {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "printers.hpp"
 #include "screen/box_chars.hpp"
-#include "screen/headless_backend.hpp"
+#include "screen/headless/headless_backend.hpp"
 #include "screen/message_line.hpp"
 #include "screen/ready_made.hpp"
 

@@ -13,7 +13,7 @@
 
 #include "platform/child_program.hpp"
 #include "platform/files.hpp"
-#include "screen/ncurses_backend.hpp"
+#include "screen/terminal/ncurses_backend.hpp"
 
 namespace {
 

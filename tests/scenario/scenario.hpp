@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "screen/headless_backend.hpp"
+#include "screen/headless/headless_backend.hpp"
 #include "screen/screen.hpp"
 #include "tests/support/scratch_dir.hpp"
 

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "screen.hpp"
+#include "screen/screen.hpp"
 
 namespace screen {
 

@@ -1,6 +1,6 @@
 // Parameterised capabilities expand exactly as tparm expands them, by either of their ways, and
 // a simple one counts the length of its expansion without expanding it.
-#include "screen/terminal_caps.hpp"
+#include "screen/terminal/terminal_caps.hpp"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string_view>
 
-#include "consult/choice_boxes.hpp"
+#include "consult/screen/choice_boxes.hpp"
 #include "consult/consultation_choices.hpp"
 #include "consult/report_text.hpp"
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "backend.hpp"
-#include "esc_prefix.hpp"
+#include "screen/backend.hpp"
+#include "screen/esc_prefix.hpp"
 
 namespace screen {
 

@@ -26,8 +26,8 @@
 #include <thread>
 #include <vector>
 
-#include "cp437.hpp"
-#include "esc_prefix.hpp"
+#include "screen/cp437.hpp"
+#include "screen/esc_prefix.hpp"
 #include "glyph_set.hpp"
 #include "platform/console_speaker.hpp"
 #include "platform/signals.hpp"

@@ -4,8 +4,8 @@
 
 #include "consult/choice_check.hpp"
 #include "consult/colours.hpp"
-#include "consult/show_contradiction.hpp"
-#include "consult/summary_box.hpp"
+#include "consult/screen/show_contradiction.hpp"
+#include "consult/screen/summary_box.hpp"
 
 namespace consult {
 namespace {

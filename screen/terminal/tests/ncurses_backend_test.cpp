@@ -1,7 +1,7 @@
 // The ncursesw back end on a pseudo-terminal: opening errors, key decoding per TERM, the bytes
 // a frame costs, colours, handing the terminal to a child program and back, and a program whose
 // exception escapes.
-#include "screen/ncurses_backend.hpp"
+#include "screen/terminal/ncurses_backend.hpp"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 #include <string>
 
 #include "pty_child.hpp"
-#include "screen/terminal_program.hpp"
+#include "screen/terminal/terminal_program.hpp"
 
 namespace screen {
 namespace {

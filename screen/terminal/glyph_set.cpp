@@ -7,7 +7,7 @@
 #include <cstring>
 #include <cwchar>
 
-#include "cp437.hpp"
+#include "screen/cp437.hpp"
 
 namespace screen {
 namespace {

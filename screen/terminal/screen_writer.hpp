@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cell.hpp"
+#include "screen/cell.hpp"
 #include "glyph_set.hpp"
 #include "pen.hpp"
 #include "terminal_caps.hpp"

@@ -1,8 +1,8 @@
 // The error window of a failed load of the recommendation text.
 #include "load_failure_window.hpp"
 
-#include "colours.hpp"
-#include "load_failure_text.hpp"
+#include "consult/colours.hpp"
+#include "consult/load_failure_text.hpp"
 #include "screen/dialog_boxes.hpp"
 #include "screen/tone.hpp"
 #include "screen/window.hpp"

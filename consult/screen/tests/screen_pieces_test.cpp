@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "consult/load_failure_window.hpp"
-#include "consult/show_contradiction.hpp"
-#include "screen/headless_backend.hpp"
+#include "consult/screen/load_failure_window.hpp"
+#include "consult/screen/show_contradiction.hpp"
+#include "screen/headless/headless_backend.hpp"
 
 namespace consult {
 namespace {
