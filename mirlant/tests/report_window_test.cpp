@@ -7,7 +7,6 @@
 #include <algorithm>
 
 #include "consult/report_assembly.hpp"
-#include "mirlant/printed_report.hpp"
 #include "platform/spooler_port.hpp"
 #include "scenario/scenario.hpp"
 #include "spooler/private_spooler.hpp"
@@ -18,11 +17,14 @@ namespace {
 
 using namespace screen;
 
-// A printer whose status and failing write the test chooses; it keeps what reached it.
+// A printer whose status the test chooses; writes fail from piece `failFrom` on for `failing`
+// pieces, and the end of the job fails when `jobEnds` is false. It keeps what reached it.
 struct TestPrinter : platform::PrinterPort {
     std::vector<std::uint8_t> statuses;  // one per check; the last one repeats
     std::size_t checks = 0;
-    int writesBeforeFailure = -1;  // -1: every write succeeds
+    std::size_t pieces = 0;
+    std::size_t failFrom = 0, failing = 0;
+    bool jobEnds = true;
     std::string bytes;
 
     std::uint8_t status() override {
@@ -30,12 +32,38 @@ struct TestPrinter : platform::PrinterPort {
         return statuses.empty() ? platform::kPrinterReady : statuses[i];
     }
     bool write(std::string_view text) override {
-        if (writesBeforeFailure == 0) return false;
-        if (writesBeforeFailure > 0) --writesBeforeFailure;
+        const std::size_t piece = pieces++;
+        if (piece >= failFrom && piece - failFrom < failing) return false;
         bytes += text;
         return true;
     }
+    bool endJob() override { return jobEnds; }
 };
+
+constexpr std::size_t kForever = 1000;
+
+// What the printer receives, spelt out here rather than built by the printing code: the opening
+// line ends, the rows as printed (blank runs as tabs, CR LF after each), and the end banner of a
+// print on 03/05/91 at 01:07 pm.
+const std::string kStars = ' ' + std::string(77, '*');
+const std::string kOpening = "\r\n\n";
+const std::string kClosing =
+    "\r\n" + kStars + "\r\n END OF MIRLANT REPORT -- 03/05/91 -- 01:07 pm\r\n" + kStars + "\r\n\n";
+std::string printedRows(std::initializer_list<std::string_view> rows) {
+    std::string out;
+    for (std::string_view row : rows) out.append(row).append("\r\n");
+    return out;
+}
+// The report header's three rows as printed.
+const std::string kHeader =
+    printedRows({' ' + std::string(76, '*') + ' ', "\t\t      MIRLANT RESULTS & RECOMMENDATIONS",
+                 ' ' + std::string(76, '*') + ' '});
+// The header and then "row 3" ... "row N-1": what fill(N) prints.
+std::string printedFill(int count) {
+    std::string out = kHeader;
+    for (int i = 3; i < count; ++i) out += "row " + std::to_string(i) + "\r\n";
+    return out;
+}
 
 const std::string kHint(consult::kReportScrollHint);
 
@@ -82,11 +110,6 @@ struct ReportWindowTest : ::testing::Test {
     int trills() const { return s.backend.countTones(300, 7); }
     int trillEnds() const { return s.backend.countTones(800, 5); }
     int beeps() const { return s.backend.countTones(100, 10); }
-    std::string printedCopy(const std::vector<std::string>& rows) const {
-        std::string copy(reportOpening());
-        for (const std::string& row : rows) copy += reportRow(row);
-        return copy + reportClosing(clock.now());
-    }
 };
 
 TEST_F(ReportWindowTest, TenRowsWindowAndKeys) {
@@ -154,10 +177,8 @@ TEST_F(ReportWindowTest, TwoPrintsSendTwoCopiesWithThreeTrillsEach) {
     report->text.append("\n");
     report->text.append(std::string(80, 'w'));
     show({kPgDn, kDown, kF10, ' ', kF10, kEnter});
-    const std::string copy = printedCopy(report->text.rows());
-    EXPECT_NE(copy.find("ab\t    c\r\n\t\r\n\r\n" + std::string(80, 'w') + "\r\n"),
-              std::string::npos);
-    EXPECT_NE(copy.find(" END OF MIRLANT REPORT -- 03/05/91 -- 01:07 pm\r\n"), std::string::npos);
+    const std::string copy =
+        kOpening + kHeader + printedRows({"ab\t    c", "\t", "", std::string(80, 'w')}) + kClosing;
     EXPECT_EQ(printer.bytes, copy + copy);
     EXPECT_EQ(trills(), 6);
     EXPECT_EQ(trillEnds(), 6);
@@ -173,7 +194,7 @@ TEST_F(ReportWindowTest, TwoPrintsSendTwoCopiesWithThreeTrillsEach) {
 TEST_F(ReportWindowTest, SoundOffPrintsWithoutTrills) {
     sounds.soundOn = 0;
     show({kF10, kEnter});
-    EXPECT_EQ(printer.bytes, printedCopy(report->text.rows()));
+    EXPECT_EQ(printer.bytes, kOpening + kHeader + kClosing);
     EXPECT_EQ(s.backend.tones().size(), 0u);
 }
 
@@ -198,29 +219,57 @@ TEST_F(ReportWindowTest, OffLineWaitsForTheUserAndEscapeCancels) {
 TEST_F(ReportWindowTest, PrinterSwitchedOnDuringTheWaitPrints) {
     printer.statuses = {0x18, 0x18, platform::kPrinterReady};
     show({kF10, kF10, kF10, kEnter});
-    EXPECT_EQ(printer.bytes, printedCopy(report->text.rows()));
+    EXPECT_EQ(printer.bytes, kOpening + kHeader + kClosing);
     EXPECT_EQ(beeps(), 2);
     EXPECT_EQ(trills(), 3);
 }
 
-TEST_F(ReportWindowTest, FailedWritesAreReportedNotHidden) {
+// The printer fails for a stretch of pieces (the opening is piece 0, the report's ten rows 1 to
+// 10, the closing lines 11) or at the end of the job. Sending stops at the first row that fails
+// and the closing lines are still tried, so that whatever was printed ends with the banner.
+TEST_F(ReportWindowTest, APrintThatLostAnyPieceIsReportedAsSuch) {
     fill(10);
+    const std::string_view partly =
+        "PRINTER ERROR: REPORT NOT COMPLETELY PRINTED -- PRESS ANY KEY TO CONTINUE";
+    const std::string_view none = "PRINTER ERROR: REPORT NOT PRINTED -- PRESS ANY KEY TO CONTINUE";
+    const std::string_view sent = "RESULTS SENT TO PRINTER -- PRESS ANY KEY TO CONTINUE";
     const struct {
-        int writesBeforeFailure;
+        std::size_t failFrom, failing;
+        bool jobEnds;
         std::string_view message;
+        std::string bytes;
     } cases[] = {
-        {4, "PRINTER ERROR: REPORT NOT COMPLETELY PRINTED -- PRESS ANY KEY TO CONTINUE"},
-        {0, "PRINTER ERROR: REPORT NOT PRINTED -- PRESS ANY KEY TO CONTINUE"},
+        {0, 0, true, sent, kOpening + printedFill(10) + kClosing},
+        // One row lost and the printer back at once: the closing lines arrive, the rows do not.
+        {4, 1, true, partly, kOpening + printedFill(3) + kClosing},
+        {4, kForever, true, partly, kOpening + printedFill(3)},
+        {1, 1, true, partly, kOpening + kClosing},
+        {0, 1, true, partly, kClosing},
+        {11, 1, true, partly, kOpening + printedFill(10)},
+        {0, kForever, true, none, ""},
+        // What was written is lost with the job.
+        {0, 0, false, none, kOpening + printedFill(10) + kClosing},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.message);
-        printer.writesBeforeFailure = c.writesBeforeFailure;
+        SCOPED_TRACE(testing::Message() << "pieces " << c.failFrom << " +" << c.failing
+                                        << (c.jobEnds ? "" : ", the job's end fails"));
+        printer.failFrom = c.failFrom;
+        printer.failing = c.failing;
+        printer.jobEnds = c.jobEnds;
+        printer.pieces = 0;
         printer.bytes.clear();
         const int trillsBefore = trills(), beepsBefore = beeps();
+        const std::size_t framesBefore = s.backend.frames().size();
         show({kF10, kEnter});
-        EXPECT_TRUE(s.everShown(24, c.message, 0x1E));
-        EXPECT_EQ(beeps() - beepsBefore, 1);
-        EXPECT_EQ(trills() - trillsBefore, 2);  // before sending and back in the window
+        EXPECT_EQ(printer.bytes, c.bytes);
+        const bool failed = c.message != sent;
+        for (std::string_view message : {sent, partly, none}) {
+            EXPECT_EQ(s.everShown(24, message, -1, framesBefore), message == c.message) << message;
+        }
+        EXPECT_TRUE(s.everShown(24, c.message, failed ? 0x1E : 0x1F, framesBefore));
+        EXPECT_EQ(beeps() - beepsBefore, failed ? 1 : 0);
+        // Before sending, after a print that went through, and back in the window.
+        EXPECT_EQ(trills() - trillsBefore, failed ? 2 : 3);
         EXPECT_EQ(s.row(24).substr(1, kHint.size()), kHint);
     }
 }
@@ -229,7 +278,7 @@ TEST_F(ReportWindowTest, PrintsAppendToThePrintFileAndAFullDeviceIsReported) {
     s.directory.write("mirlant.prn", "earlier output\r\n");
     platform::PrintFile file("mirlant.prn");
     showThrough(file, {kF10, kEnter, kF10, kEnter});
-    const std::string copy = printedCopy(report->text.rows());
+    const std::string copy = kOpening + kHeader + kClosing;
     EXPECT_EQ(s.directory.read("mirlant.prn"), "earlier output\r\n" + copy + copy);
 
     platform::PrintFile full("/dev/full");
@@ -277,7 +326,7 @@ struct ReportSpoolerTest : ReportWindowTest {
 TEST_F(ReportSpoolerTest, EachPrintIsOneJobHoldingWhatThePrintFileHolds) {
     platform::SpoolerPort queue("lab");
     showThrough(queue, {kF10, ' ', kF10, kEnter});
-    const std::string copy = printedCopy(report->text.rows());
+    const std::string copy = kOpening + printedFill(12) + printedRows({"ab\t    c"}) + kClosing;
     EXPECT_EQ(spooler->captured("lab"), copy + copy);
     const std::vector<spooler::JobRecord> jobs = spooler->jobs("lab");
     EXPECT_EQ(spooler::titles(jobs), (std::vector<std::string>(2, std::string(kTitle))));
@@ -302,7 +351,7 @@ TEST_F(ReportSpoolerTest, AStoppedOrRejectingQueueIsOffLineUntilPutRightThenAKey
         showThrough(port, {kF10, kF10, kEnter});
         EXPECT_TRUE(s.everShown(24, kOffLine));
         EXPECT_EQ(beeps() - beepsBefore, 1);
-        printed += printedCopy(report->text.rows());
+        printed += kOpening + printedFill(12) + printedRows({"ab\t    c"}) + kClosing;
         EXPECT_EQ(spooler->captured("lab"), printed);
     }
 }
@@ -330,7 +379,7 @@ TEST_F(ReportSpoolerTest, ASpoolerLostWhilePrintingCancelsTheJobAndIsReported) {
     };
     showThrough(port, {kF10, kEnter});
     EXPECT_TRUE(s.everShown(24, "PRINTER ERROR: REPORT NOT COMPLETELY PRINTED"));
-    EXPECT_EQ(spooler->captured("lab"), reportClosing(clock.now()));
+    EXPECT_EQ(spooler->captured("lab"), kClosing);
     const std::vector<spooler::JobRecord> jobs = spooler->jobs("lab");
     ASSERT_EQ(jobs.size(), 2u);
     EXPECT_EQ(jobs[0].state, spooler::kJobCancelled);

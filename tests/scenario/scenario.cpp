@@ -62,8 +62,10 @@ std::string Scenario::glyphs() const {
     return out;
 }
 
-bool Scenario::everShown(int row, std::string_view text, int attr) const {
-    for (const screen::CellBuffer& frame : backend.frames()) {
+bool Scenario::everShown(int row, std::string_view text, int attr, std::size_t fromFrame) const {
+    const std::vector<screen::CellBuffer>& frames = backend.frames();
+    for (std::size_t i = fromFrame; i < frames.size(); ++i) {
+        const screen::CellBuffer& frame = frames[i];
         const std::size_t at = screen::rowText(frame, row).find(text);
         if (at != std::string::npos &&
             (attr < 0 || frame.at(row, static_cast<int>(at)).attr == attr))

@@ -63,8 +63,9 @@ struct Scenario {
     std::uint8_t attr(int r, int c) const { return screen.cells().at(r, c).attr; }
     std::uint8_t ch(int r, int c) const { return screen.cells().at(r, c).ch; }
     // Whether some frame sent to the terminal showed the text on a row (starting in the
-    // attribute, when one is given): for texts that stand only while the program works.
-    bool everShown(int row, std::string_view text, int attr = -1) const;
+    // attribute, when one is given): for texts that stand only while the program works. Frames
+    // before fromFrame (a count of frames() taken earlier) are not looked at.
+    bool everShown(int row, std::string_view text, int attr = -1, std::size_t fromFrame = 0) const;
 };
 
 }  // namespace scenario
