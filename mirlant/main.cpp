@@ -41,7 +41,7 @@ constexpr std::string_view kUsage =
     "                     independent level, cases, variables, sub-samples\n"
     "                     (e.g. 1,1,3,2,4,1,100,1,2)\n"
     "  --print            with --report: write the bytes the printer receives\n"
-    "  --help             show this help and exit\n"
+    "  -h, --help         show this help and exit\n"
     "  --version          show the version and exit\n";
 
 constexpr platform::ProgramUsage kProgramUsage{"mirlant", kUsage};

@@ -15,17 +15,22 @@ constexpr std::string_view kUsage =
     "       ornex --help | --version\n"
     "\n"
     "The tutorial of the mirlant statistics consultant, full-screen in the terminal.\n"
+    "Any other argument is ignored.\n"
     "\n"
-    "  --help     show this help and exit\n"
-    "  --version  show the version and exit\n";
+    "  -h, --help  show this help and exit\n"
+    "  --version   show the version and exit\n";
 
 constexpr platform::ProgramUsage kProgramUsage{"ornex", kUsage};
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const platform::CommandLine line = platform::parseCommandLine(argc, argv, kOptions);
-    if (auto status = platform::answerCommonOptions(line, kProgramUsage, std::cout, std::cerr)) {
+    // The tutorial takes no arguments: it ignores what it does not know, operands included,
+    // and always ends with 0 once it has run.
+    const platform::CommandLine line =
+        platform::parseCommandLine(argc, argv, kOptions, platform::WrongArguments::Ignored);
+    if (auto status =
+            platform::answerCommonOptions(line, kProgramUsage, std::cout, std::cerr, true)) {
         return *status;
     }
     return screen::runTerminalProgram("ornex", ornex::runTutorial);

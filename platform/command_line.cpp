@@ -18,10 +18,55 @@ std::optional<std::string> CommandLine::value(std::string_view name) const {
     return std::nullopt;
 }
 
-CommandLine parseCommandLine(std::span<const char* const> args, std::span<const OptionSpec> specs) {
+namespace {
+
+const OptionSpec* findSpec(std::span<const OptionSpec> specs, auto matches) {
+    const auto spec = std::find_if(specs.begin(), specs.end(), matches);
+    return spec == specs.end() ? nullptr : &*spec;
+}
+
+// Reads the option args[i] into line, with its value (moving i past a value given as the next
+// argument); returns what is wrong with it, or nothing when nothing is.
+std::string readOption(std::span<const char* const> args, std::size_t& i,
+                       std::span<const OptionSpec> specs, CommandLine& line) {
+    const std::string_view arg = args[i];
+    const OptionSpec* spec = nullptr;
+    std::optional<std::string_view> attached;  // the value of --name=VALUE
+    if (arg.starts_with("--")) {
+        const std::string_view body = arg.substr(2);
+        const std::size_t equals = body.find('=');
+        const std::string_view name = body.substr(0, equals);
+        if (equals != std::string_view::npos) attached = body.substr(equals + 1);
+        spec = findSpec(specs, [name](const OptionSpec& s) { return s.name == name; });
+        if (spec == nullptr) return "unknown option '--" + std::string(name) + "'";
+    } else {
+        if (arg.size() == 2) {
+            spec = findSpec(specs, [arg](const OptionSpec& s) { return s.letter == arg[1]; });
+        }
+        if (spec == nullptr) return "unknown option '" + std::string(arg) + "'";
+    }
+    const std::string name(spec->name);
+    if (line.has(name)) return "option '--" + name + "' given twice";
+    if (!spec->takesValue) {
+        if (attached) return "option '--" + name + "' takes no value";
+        line.options.emplace_back(name, "");
+    } else if (attached) {
+        line.options.emplace_back(name, *attached);
+    } else if (i + 1 < args.size()) {
+        line.options.emplace_back(name, args[++i]);
+    } else {
+        return "option '--" + name + "' needs a value";
+    }
+    return {};
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(std::span<const char* const> args, std::span<const OptionSpec> specs,
+                             WrongArguments wrong) {
     CommandLine line;
     bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size() && line.error.empty(); ++i) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
         if (optionsEnded || arg == "-" || !arg.starts_with('-')) {
             line.operands.emplace_back(arg);
@@ -31,37 +76,19 @@ CommandLine parseCommandLine(std::span<const char* const> args, std::span<const 
             optionsEnded = true;
             continue;
         }
-        if (!arg.starts_with("--")) {
-            line.error = "unknown option '" + std::string(arg) + "'";
+        std::string problem = readOption(args, i, specs, line);
+        if (!problem.empty() && wrong == WrongArguments::Refused) {
+            line.error = std::move(problem);
             break;
-        }
-        const std::string_view body = arg.substr(2);
-        const std::size_t equals = body.find('=');
-        const std::string_view name = body.substr(0, equals);
-        const auto spec = std::find_if(specs.begin(), specs.end(),
-                                       [name](const OptionSpec& s) { return s.name == name; });
-        if (spec == specs.end()) {
-            line.error = "unknown option '--" + std::string(name) + "'";
-        } else if (line.has(name)) {
-            line.error = "option '--" + std::string(name) + "' given twice";
-        } else if (!spec->takesValue && equals != std::string_view::npos) {
-            line.error = "option '--" + std::string(name) + "' takes no value";
-        } else if (!spec->takesValue) {
-            line.options.emplace_back(name, "");
-        } else if (equals != std::string_view::npos) {
-            line.options.emplace_back(name, body.substr(equals + 1));
-        } else if (i + 1 < args.size()) {
-            line.options.emplace_back(name, args[++i]);
-        } else {
-            line.error = "option '--" + std::string(name) + "' needs a value";
         }
     }
     return line;
 }
 
-CommandLine parseCommandLine(int argc, const char* const* argv, std::span<const OptionSpec> specs) {
+CommandLine parseCommandLine(int argc, const char* const* argv, std::span<const OptionSpec> specs,
+                             WrongArguments wrong) {
     if (argc < 1) return {};
-    return parseCommandLine({argv + 1, static_cast<std::size_t>(argc - 1)}, specs);
+    return parseCommandLine({argv + 1, static_cast<std::size_t>(argc - 1)}, specs, wrong);
 }
 
 std::string_view suiteVersion() {

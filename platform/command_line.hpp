@@ -1,5 +1,6 @@
-// The command line of a program: options written --name, --name VALUE or --name=VALUE, and
-// operands; the answers every program gives to --help and --version and to a wrong line.
+// The command line of a program: options written --name, --name VALUE or --name=VALUE (some
+// also -x), and operands; the answers every program gives to --help and --version and to a
+// wrong line.
 #pragma once
 
 #include <iosfwd>
@@ -17,10 +18,11 @@ namespace platform {
 struct OptionSpec {
     std::string_view name;  // without the leading "--"
     bool takesValue = false;
+    char letter = '\0';  // the one-letter form written -x, if the option has one
 };
 
-// --help and --version: every program takes them.
-inline constexpr OptionSpec kHelpOption{"help"};
+// --help (or -h) and --version: every program takes them.
+inline constexpr OptionSpec kHelpOption{"help", false, 'h'};
 inline constexpr OptionSpec kVersionOption{"version"};
 
 struct CommandLine {
@@ -32,12 +34,18 @@ struct CommandLine {
     std::optional<std::string> value(std::string_view name) const;
 };
 
+// What a wrong piece of a command line does: it makes the line wrong, or it is passed over as
+// though it were not there (for a program that ignores what it does not know).
+enum class WrongArguments { Refused, Ignored };
+
 // Reads the arguments after the program's name. "--" ends the options; "-" and anything that
 // does not start with "-" is an operand. An option missing from specs, a missing value, a value
-// given to a flag and an option given twice make the line wrong.
-CommandLine parseCommandLine(std::span<const char* const> args, std::span<const OptionSpec> specs);
+// given to a flag and an option given twice are wrong pieces.
+CommandLine parseCommandLine(std::span<const char* const> args, std::span<const OptionSpec> specs,
+                             WrongArguments wrong = WrongArguments::Refused);
 // The same for the arguments main receives, the program's name first.
-CommandLine parseCommandLine(int argc, const char* const* argv, std::span<const OptionSpec> specs);
+CommandLine parseCommandLine(int argc, const char* const* argv, std::span<const OptionSpec> specs,
+                             WrongArguments wrong = WrongArguments::Refused);
 
 // The version of the suite, as its build names it.
 std::string_view suiteVersion();

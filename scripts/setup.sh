@@ -1,14 +1,31 @@
 #!/usr/bin/env bash
-# Install the Debian packages the suite needs to build and to run its tests.
+# Install the Debian packages the suite needs: to build and run the programs (no arguments), or
+# to build them and run every test (--tests).
 set -euo pipefail
+
+# Building and running: the compiler and CMake, the terminal library and the print spooler's
+# client library (its header at build time, the library when a program first prints).
+build_packages=(cmake g++ make pkg-config libncurses-dev libcups2-dev)
+
+# The tests and the test script add these.
 # tzdata: the date tests convert times in named zones (Europe/Berlin).
-# cups-daemon and cups-client give the tests a private print spooler of their own. dpkg-dev: cpack
-# finds the Debian package's dependencies with it. man-db: the manual pages are rendered in a test.
-packages=(cmake g++ make pkg-config libncurses-dev libcups2-dev libgtest-dev libgmock-dev
-          libbenchmark-dev tmux clang libclang-rt-14-dev clang-format-14 python3 python3-pyte
-          locales tzdata cups-daemon cups-client dpkg-dev man-db)
-# Packages named as arguments are installed in their place (the terminal benchmark's peers).
-[ $# -eq 0 ] || packages=("$@")
+# cups-daemon and cups-client give the tests a private print spooler of their own. man-db: the
+# manual pages are rendered in a test.
+test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev
+               clang-format-14 python3 python3-pyte locales tzdata cups-daemon cups-client
+               man-db)
+# The package tests: dpkg-dev (cpack finds the Debian package's dependencies with it), lintian,
+# rpm (rpmbuild for cpack -G RPM, rpm to read the package), bash-completion and zsh for the
+# completion scripts, file (cpack's strip step tells programs from data with it).
+test_packages+=(dpkg-dev lintian rpm bash-completion zsh file)
+
+case "${1:-}" in
+    "") packages=("${build_packages[@]}") ;;
+    --tests) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
+    # Packages named as arguments are installed in their place (the terminal benchmark's peers).
+    *) packages=("$@") ;;
+esac
+
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,7 +3,7 @@
 # every test under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/setup.sh
+./scripts/setup.sh --tests
 jobs=${JOBS:-$(nproc)}  # JOBS=n shares the machine with other builds
 
 # No whitespace errors anywhere in the committed tree, and every tracked C++ file formatted as

@@ -39,7 +39,7 @@ constexpr std::string_view kUsage =
     "                     the kind's form has them, e.g.\n"
     "                     vanto --run 1 seed=1 quantity=3 minimum=1 maximum=100\n"
     "  --csv              with --run: the values as CSV, the settings as # comments\n"
-    "  --help             show this help and exit\n"
+    "  -h, --help         show this help and exit\n"
     "  --version          show the version and exit\n";
 
 constexpr platform::ProgramUsage kProgramUsage{"vanto", kUsage};

@@ -35,7 +35,10 @@ TEST(CommandLine, ReadsOptionsTheirValuesAndOperands) {
              Case{{"--", "--csv", "-"}, {}, {"--csv", "-"}, ""},
              Case{{"--printer="}, {{"printer", ""}}, {}, ""},
              Case{{"--colour"}, {}, {}, "unknown option '--colour'"},
-             Case{{"-h"}, {}, {}, "unknown option '-h'"},
+             Case{{"-h", "--csv"}, {{"help", ""}, {"csv", ""}}, {}, ""},
+             Case{{"-c"}, {}, {}, "unknown option '-c'"},
+             Case{{"-hh"}, {}, {}, "unknown option '-hh'"},
+             Case{{"-h", "--help"}, {}, {}, "option '--help' given twice"},
              Case{{"--printer"}, {}, {}, "option '--printer' needs a value"},
              Case{{"--csv=yes"}, {}, {}, "option '--csv' takes no value"},
              Case{{"--csv", "--csv"}, {{"csv", ""}}, {}, "option '--csv' given twice"},
@@ -46,6 +49,25 @@ TEST(CommandLine, ReadsOptionsTheirValuesAndOperands) {
             EXPECT_EQ(line.options, c.options);
             EXPECT_EQ(line.operands, c.operands);
         }
+    }
+}
+
+TEST(CommandLine, IgnoredWrongPiecesLeaveTheRestAsIfTheyWereNotThere) {
+    struct Case {
+        std::vector<const char*> args;
+        std::vector<std::pair<std::string, std::string>> options;
+        std::vector<std::string> operands;
+    };
+    for (const Case& c : {
+             Case{{"--bogus", "--csv", "-x", "extra"}, {{"csv", ""}}, {"extra"}},
+             Case{{"--csv=yes", "--version"}, {{"version", ""}}, {}},
+             Case{{"--printer", "a", "--printer=b"}, {{"printer", "a"}}, {}},
+             Case{{"--help", "--print-file"}, {{"help", ""}}, {}},
+         }) {
+        const CommandLine line = parseCommandLine(c.args, kSpecs, WrongArguments::Ignored);
+        EXPECT_EQ(line.error, "") << c.args[0];
+        EXPECT_EQ(line.options, c.options) << c.args[0];
+        EXPECT_EQ(line.operands, c.operands) << c.args[0];
     }
 }
 
@@ -68,6 +90,7 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputAWrongLineToStandardError) {
     };
     for (const Case& c : {
              Case{{"--help"}, 0, "Usage: prog [--csv]\n", ""},
+             Case{{"-h"}, 0, "Usage: prog [--csv]\n", ""},
              Case{{"--csv", "--help"}, 0, "Usage: prog [--csv]\n", ""},
              Case{{"--version"}, 0, "prog " + std::string(suiteVersion()) + "\n", ""},
              Case{

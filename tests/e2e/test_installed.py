@@ -63,8 +63,12 @@ class InstalledTest(unittest.TestCase):
             self.assertIn(mode, shown.stdout)
             self.assertLess(max(len(line) for line in shown.stdout.splitlines()), 80)
             self.assertEqual(shown.stderr, "")
+            self.assertEqual(run([self.program(name), "-h"], self.dir).stdout, shown.stdout)
             version = run([self.program(name), "--version"], self.dir)
-            self.assertEqual((version.returncode, version.stdout.split()[0]), (0, name))
+            self.assertEqual(version.returncode, 0)
+            self.assertEqual(version.stdout, name + " 1.01\n")  # as the banners say
+        # The tutorial ignores what it does not know (tests/e2e/test_ornex.py runs it so).
+        for name in ["mirlant", "vanto"]:
             wrong = run([self.program(name), "--no-such-option"], self.dir)
             self.assertEqual(wrong.returncode, 2)
             self.assertEqual(wrong.stdout, "")

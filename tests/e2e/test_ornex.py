@@ -92,6 +92,17 @@ class FromTheShell(unittest.TestCase):
             self.assertEqual(pane.flag("cursor_flag"), 1)
             self.assertEqual(os.listdir(work), [])  # the tutorial writes no files
 
+    def test_arguments_it_does_not_know_are_ignored_and_it_ends_with_zero(self):
+        work = tempfile.mkdtemp(prefix="e2e_ornex_")
+        self.addCleanup(shutil.rmtree, work, True)
+        with Pane([ORNEX, "--bogus", "extra", "-x", "--version=1"], cwd=work) as pane:
+            pane.wait_for_text("WELCOME", timeout=SLOW)
+            pane.send_text("q")
+            pane.wait_for_text("QUIT TUTORIAL NOW?")
+            pane.send_keys("Enter")
+            self.assertEqual(pane.wait_exit(timeout=SLOW), 0)
+            self.assertTrue(pane.screen_restored(), "\n".join(pane.screen()))
+
 
 class FromMirlant(unittest.TestCase):
     def test_quitting_half_way_gives_back_the_consultants_screen(self):
