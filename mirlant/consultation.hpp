@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "consult/screen/choice_boxes.hpp"
 #include "consult/consultation_choices.hpp"
 #include "consult/report_assembly.hpp"
+#include "consult/screen/choice_boxes.hpp"
 #include "platform/date_time.hpp"
 #include "platform/printer_port.hpp"
 #include "screen/message_line.hpp"

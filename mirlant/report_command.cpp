@@ -5,11 +5,11 @@
 #include <ostream>
 #include <vector>
 
-#include "consult/screen/choice_boxes.hpp"
 #include "consult/choice_catalogue.hpp"
 #include "consult/choice_check.hpp"
 #include "consult/load_failure_text.hpp"
 #include "consult/report_assembly.hpp"
+#include "consult/screen/choice_boxes.hpp"
 #include "report_printing.hpp"
 #include "screen/form.hpp"
 

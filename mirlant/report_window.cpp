@@ -2,8 +2,8 @@
 #include "report_window.hpp"
 
 #include "colours.hpp"
-#include "consult/screen/load_failure_window.hpp"
 #include "consult/report_assembly.hpp"
+#include "consult/screen/load_failure_window.hpp"
 #include "consult/section_store.hpp"
 
 namespace mirlant {

@@ -2,9 +2,9 @@
 #include "session_screens.hpp"
 
 #include "colours.hpp"
-#include "consult/screen/choice_boxes.hpp"
 #include "consult/choice_catalogue.hpp"
 #include "consult/colours.hpp"
+#include "consult/screen/choice_boxes.hpp"
 #include "screen/colours.hpp"
 #include "tutorial_text.hpp"
 

@@ -5,9 +5,9 @@
 #include <functional>
 #include <string_view>
 
-#include "consult/screen/choice_boxes.hpp"
 #include "consult/consultation_choices.hpp"
 #include "consult/report_text.hpp"
+#include "consult/screen/choice_boxes.hpp"
 
 namespace consult {
 

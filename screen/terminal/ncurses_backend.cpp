@@ -26,13 +26,13 @@
 #include <thread>
 #include <vector>
 
-#include "screen/cp437.hpp"
-#include "screen/esc_prefix.hpp"
 #include "glyph_set.hpp"
 #include "platform/console_speaker.hpp"
 #include "platform/signals.hpp"
 #include "platform/terminal_reset.hpp"
 #include "platform/write_all.hpp"
+#include "screen/cp437.hpp"
+#include "screen/esc_prefix.hpp"
 #include "screen_writer.hpp"
 #include "terminal_caps.hpp"
 

@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/cell.hpp"
 #include "glyph_set.hpp"
 #include "pen.hpp"
+#include "screen/cell.hpp"
 #include "terminal_caps.hpp"
 
 namespace screen {
