@@ -134,8 +134,8 @@ constexpr InfoLine kStep16[] = {
 };
 
 constexpr InfoLine kStep17[] = {
-    {L, 0, C, "CHOICE BOX 2: 'Independent Sub-Samples' is the answer, because"},
-    {L, 1, C, "no man in the sample is matched one-to-one with a woman."},
+    {L, 0, C, "CHOICE BOX 2: 'Independent Sub-Samples' is the answer, because each"},
+    {L, 1, C, "graduate is in one group only, and no salary is paired with another."},
 };
 
 constexpr InfoLine kStep18[] = {
@@ -283,12 +283,12 @@ constexpr std::string_view kReportTail[] = {
     "",
     " RECOMMENDED INFERENTIAL STATISTICS:",
     " When inferential statistics are legitimate (random sampling or random",
-    " assignment in CHOICE BOX 1), MIRLANT recommends the significance tests",
-    " and confidence intervals that suit your data, and reminds you of their",
-    " assumptions and possible limitations. For the sample problem it would",
-    " recommend a t-test for 2 independent samples, and list its 4 main",
-    " assumptions: interval measurement, independent cases, normal populations",
-    " and equal variances, which Welch's t-test, the usual choice, does not need.",
+    " assignment in CHOICE BOX 1), MIRLANT recommends the tests and confidence",
+    " intervals that suit your data, with their assumptions and limitations.",
+    " For the sample problem it gives the difference in mean salaries with its",
+    " confidence interval first, then a t-test for 2 independent samples with",
+    " its 4 main assumptions: interval measurement, independent cases, roughly",
+    " normal populations and, unless Welch's t-test is used, equal variances.",
     "",
     " **************************************************************************",
 };
