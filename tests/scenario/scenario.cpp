@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "screen/cp437.hpp"
 #include "tests/support/files.hpp"
+#include "tests/support/golden_file.hpp"
 
 namespace scenario {
 
@@ -20,12 +20,7 @@ TempDirectory::~TempDirectory() {
 }
 
 void expectSnapshot(const std::string& actual, const std::filesystem::path& file) {
-    if (const char* update = std::getenv("UPDATE_SNAPSHOTS");
-        update && std::string(update) == "1") {
-        support::writeFile(file, actual);
-        return;
-    }
-    EXPECT_EQ(actual, support::readFile(file)) << "snapshot " << file;
+    support::expectGoldenFile(actual, file);
 }
 
 std::string TempDirectory::read(const std::string& name) const {
