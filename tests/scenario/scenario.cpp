@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "screen/cp437.hpp"
 #include "tests/support/files.hpp"
 #include "tests/support/golden_file.hpp"

@@ -156,45 +156,30 @@ TEST(ExactOnes, TargetRoundsUpOnlyAbove0445) {
     }
 }
 
-int onesWithSeed(std::uint16_t seed, const GeneratorSettings& s) {
-    RandomSource source;
-    source.seed(seed);
-    int ones = 0;
-    for (int i = 0; i < s.quantity; ++i) ones += source.draw() * kUnitScale <= s.proportion;
-    return ones;
-}
-
+// The seeds below were found by working the search through by hand from its steps: with 50
+// values and 0.3 the target is 15, and 100 .. 116 all miss it; from 65535 on, with 40 values
+// and 0.5, the first to hit 20 is 13 (after 65535 and 0 .. 12).
 TEST(ExactOnes, SearchTakesFirstSeedHittingTheTarget) {
-    GeneratorSettings s = settingsFor(GeneratorKind::ExactOnes, 100, 50);
-    s.proportion = 0.3;
-    const int target = exactOnesTarget(50, 0.3);
-    std::uint16_t expected = 0;
-    for (std::uint16_t g = 100;; ++g) {
-        if (onesWithSeed(g, s) == target) {
-            expected = g;
-            break;
-        }
+    struct Case {
+        std::uint16_t seed;
+        int quantity;
+        double proportion;
+        std::uint16_t used;
+        std::int16_t ones;
+    };
+    for (const Case c :
+         {Case{100, 50, 0.3, 117, 15}, Case{65535, 40, 0.5, 13, 20}, Case{11, 10, 0.45, 15, 5}}) {
+        SCOPED_TRACE(testing::Message() << "seed " << c.seed);
+        GeneratorSettings s = settingsFor(GeneratorKind::ExactOnes, c.seed, c.quantity);
+        s.proportion = c.proportion;
+        RandomSource source;
+        EXPECT_EQ(searchExactSeed(s, source), c.used);
+        const RecordingSink sink = run(s);
+        EXPECT_EQ(sink.usedSeed, c.used);
+        EXPECT_EQ(sink.summary->ones, c.ones);
+        EXPECT_EQ(sink.summary->zeros, c.quantity - c.ones);
+        EXPECT_DOUBLE_EQ(sink.summary->proportion, c.ones / static_cast<double>(c.quantity));
     }
-    RandomSource source;
-    EXPECT_EQ(searchExactSeed(s, source), expected);
-    const RecordingSink sink = run(s);
-    EXPECT_EQ(sink.usedSeed, expected);
-    EXPECT_EQ(sink.summary->ones, target);
-    EXPECT_EQ(sink.summary->zeros, 50 - target);
-    EXPECT_DOUBLE_EQ(sink.summary->proportion, target / 50.0);
-}
-
-TEST(ExactOnes, SeedWrapsFrom65535ToZero) {
-    // Find a setting where seed 65535 misses, so the search visits 0, 1, ... next.
-    GeneratorSettings s = settingsFor(GeneratorKind::ExactOnes, 65535, 40);
-    s.proportion = 0.5;
-    const int target = exactOnesTarget(40, 0.5);
-    ASSERT_NE(onesWithSeed(65535, s), target);
-    std::uint16_t expected = 0;
-    while (onesWithSeed(expected, s) != target) ++expected;
-    ASSERT_LT(expected, 98);
-    RandomSource source;
-    EXPECT_EQ(searchExactSeed(s, source), expected);
 }
 
 TEST(ExactOnes, WithoutHitKeepsEarliestSmallestMiss) {
@@ -242,6 +227,183 @@ TEST(Digits, WorkedExampleAndRepeatsAllowed) {
     s.picks = 4;
     const RecordingSink sink = run(s);
     EXPECT_EQ(sink.sets, (std::vector<std::vector<std::int16_t>>{{0, 1, 9, 0}, {0, 5, 2, 9}}));
+}
+
+// Fixed-seed runs of every kind, with the values worked out from the generators' steps apart
+// from this code (by a separate calculation of the draws, scales and rejections), the edges
+// among them: a range 0 .. 1, the top of 1 .. 6, the divisor 1, the lottery's largest number
+// drawn and its smallest range, twenty treatments and twenty digits.
+struct FixedRun {
+    const char* name;
+    GeneratorSettings settings;
+    std::vector<double> values;                   // kinds 1 to 6
+    std::vector<std::vector<std::int16_t>> sets;  // kinds 7 to 9
+    double mean = 0, sd = 0;                      // kinds 1 to 4
+    std::uint16_t used = 0;                       // the seed the run was made with
+};
+
+GeneratorSettings settings(GeneratorKind kind, std::uint16_t seed, int quantity,
+                           void (*set)(GeneratorSettings&)) {
+    GeneratorSettings s = settingsFor(kind, seed, quantity);
+    set(s);
+    return s;
+}
+
+TEST(FixedSeedRuns, EveryKindGivesTheValuesWorkedOutByHand) {
+    using K = GeneratorKind;
+    const FixedRun runs[] = {
+        {"integers 1..100",
+         settings(K::UniformIntegers, 1, 3,
+                  [](GeneratorSettings& s) { s.minimum = 1, s.maximum = 100; }),
+         {56, 19, 81},
+         {},
+         52.0,
+         25.468935326524086,
+         1},
+        {"integers 0..1",
+         settings(K::UniformIntegers, 7, 6,
+                  [](GeneratorSettings& s) { s.minimum = 0, s.maximum = 1; }),
+         {0, 0, 0, 0, 0, 0},
+         {},
+         0.0,
+         0.0,
+         7},
+        {"integers 1..6",
+         settings(K::UniformIntegers, 5, 5,
+                  [](GeneratorSettings& s) { s.minimum = 1, s.maximum = 6; }),
+         {5, 2, 4, 5, 5},
+         {},
+         4.2,
+         1.1661903789690597,
+         5},
+        {"integers 0..20000",
+         settings(K::UniformIntegers, 2, 5,
+                  [](GeneratorSettings& s) { s.minimum = 0, s.maximum = 20000; }),
+         {45, 17795, 19650, 14590, 10705},
+         {},
+         12557.0,
+         6955.004385332909,
+         2},
+        {"integers 10..32767",
+         settings(K::UniformIntegers, 3, 4,
+                  [](GeneratorSettings& s) { s.minimum = 10, s.maximum = 32767; }),
+         {48, 7196, 9294, 9091},
+         {},
+         6407.25,
+         3761.5830028725936,
+         3},
+        {"decimals",
+         settings(K::UniformDecimals, 4, 4, [](GeneratorSettings&) {}),
+         {0.0015564439832758568, 0.5476546525467696, 0.8288521988586077, 0.011780144657734916},
+         {},
+         0.34746086001159704,
+         0.35501640221787906,
+         4},
+        {"standard normal",
+         settings(K::StandardNormal, 5, 4, [](GeneratorSettings&) {}),
+         {-0.7013572113674403, 1.7214652450241588, -2.420782578421156, -1.5613872256124208},
+         {},
+         -0.7405154425942146,
+         1.545963324692262,
+         5},
+        {"normal 100, 15",
+         settings(K::Normal, 5, 4,
+                  [](GeneratorSettings& s) { s.mean = 100, s.standardDeviation = 15; }),
+         {89.4796418294884, 125.82197867536237, 63.68826132368266, 76.57919161581368},
+         {},
+         88.89226836108678,
+         23.189449870383942,
+         5},
+        {"approximate ones",
+         settings(K::ApproximateOnes, 6, 10, [](GeneratorSettings& s) { s.proportion = 0.3; }),
+         {1, 1, 0, 0, 1, 1, 0, 0, 0, 0},
+         {},
+         0,
+         0,
+         6},
+        {"exact ones",
+         settings(K::ExactOnes, 11, 10, [](GeneratorSettings& s) { s.proportion = 0.45; }),
+         {1, 1, 0, 1, 0, 1, 0, 0, 0, 1},
+         {},
+         0,
+         0,
+         15},
+        {"three treatments",
+         settings(K::Treatments, 8, 3, [](GeneratorSettings& s) { s.treatments = 3; }),
+         {},
+         {{1, 3, 2}, {1, 2, 3}, {3, 2, 1}},
+         0,
+         0,
+         8},
+        {"twenty treatments",
+         settings(K::Treatments, 8, 1, [](GeneratorSettings& s) { s.treatments = 20; }),
+         {},
+         {{1, 14, 4, 19, 12, 8, 9, 17, 3, 11, 7, 2, 20, 10, 18, 5, 15, 6, 13, 16}},
+         0,
+         0,
+         8},
+        {"lottery 6 of 7",
+         settings(K::Lottery, 3, 6, [](GeneratorSettings& s) { s.picks = 6, s.largest = 7; }),
+         {},
+         {{2, 3, 4, 5, 6, 7},
+          {1, 2, 3, 4, 5, 6},
+          {1, 2, 3, 4, 6, 7},
+          {1, 3, 4, 5, 6, 7},
+          {1, 2, 4, 5, 6, 7},
+          {1, 2, 3, 4, 5, 7}},
+         0,
+         0,
+         3},
+        {"lottery 5 of 99",
+         settings(K::Lottery, 12, 3, [](GeneratorSettings& s) { s.picks = 5, s.largest = 99; }),
+         {},
+         {{4, 17, 19, 79, 88}, {12, 36, 39, 68, 91}, {6, 14, 75, 83, 87}},
+         0,
+         0,
+         12},
+        {"lottery 1 of 2",
+         settings(K::Lottery, 3, 2, [](GeneratorSettings& s) { s.picks = 1, s.largest = 2; }),
+         {},
+         {{2}, {1}},
+         0,
+         0,
+         3},
+        {"four digits",
+         settings(K::Digits, 1, 2, [](GeneratorSettings& s) { s.picks = 4; }),
+         {},
+         {{0, 1, 9, 0}, {0, 5, 2, 9}},
+         0,
+         0,
+         1},
+        {"twenty digits",
+         settings(K::Digits, 10, 2, [](GeneratorSettings& s) { s.picks = 20; }),
+         {},
+         {{0, 9, 9, 5, 5, 1, 9, 0, 4, 7, 7, 2, 2, 1, 6, 7, 0, 0, 0, 7},
+          {5, 9, 2, 2, 9, 0, 3, 9, 1, 6, 0, 8, 5, 1, 7, 8, 7, 3, 8, 3}},
+         0,
+         0,
+         10},
+    };
+    for (const FixedRun& r : runs) {
+        SCOPED_TRACE(r.name);
+        const RecordingSink sink = run(r.settings);
+        EXPECT_EQ(sink.usedSeed, r.used);
+        ASSERT_EQ(sink.values.size(), r.values.size());
+        for (std::size_t i = 0; i < r.values.size(); ++i) {
+            EXPECT_DOUBLE_EQ(sink.values[i], r.values[i]) << "value " << i;
+        }
+        EXPECT_EQ(sink.sets, r.sets);
+        ASSERT_TRUE(sink.summary);
+        if (static_cast<int>(r.settings.kind) <= 4) {
+            EXPECT_DOUBLE_EQ(sink.summary->mean, r.mean);
+            EXPECT_DOUBLE_EQ(sink.summary->standardDeviation, r.sd);
+        } else if (!r.values.empty()) {
+            const auto ones =
+                static_cast<std::int16_t>(std::count(r.values.begin(), r.values.end(), 1.0));
+            EXPECT_EQ(sink.summary->ones, ones);
+            EXPECT_EQ(sink.summary->zeros, r.settings.quantity - ones);
+        }
+    }
 }
 
 TEST(Runs, DoNotDependOnEarlierRuns) {

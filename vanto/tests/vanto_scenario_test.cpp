@@ -62,7 +62,8 @@ TEST_F(VantoScenario, RunsAppendAndTheSameSeedRepeatsTheSeries) {
 }
 
 // The proportion field shows two decimals; a value typed with three is still the one used by the
-// next run, so a second F10 repeats the first run byte for byte.
+// next run, so a second F10 repeats the first run byte for byte. Seed 1 gives 4958 ones in 9999
+// draws at 0.505 (worked out from the generator's steps), 5006 at the 0.51 the field shows.
 TEST_F(VantoScenario, SecondF10WithUnchangedValuesRepeatsTheRun) {
     keys({'3', '1'});
     text("1\r9999\r.505");
@@ -70,8 +71,16 @@ TEST_F(VantoScenario, SecondF10WithUnchangedValuesRepeatsTheRun) {
     quit();
     EXPECT_EQ(run(), 0);
     const std::string out = printed();
-    ASSERT_FALSE(out.empty());
-    EXPECT_EQ(out.substr(0, out.size() / 2), out.substr(out.size() / 2));
+    const std::string opening =
+        "\r\n\n************* VANTO OUTPUT *************\r\n\n9999 Random 1's & 0's with Requested "
+        "Proportion of 1's = 0.51 (Approx.)\r\nSeed = 1\r\n";
+    const std::string closing =
+        "Results: 4958 Ones & 5041 Zeros; Actual Proportion 1's = 0.496\r\n";
+    const std::string first = out.substr(0, out.size() / 2);
+    EXPECT_EQ(first.substr(0, opening.size()), opening);
+    ASSERT_GE(first.size(), closing.size());
+    EXPECT_EQ(first.substr(first.size() - closing.size()), closing);
+    EXPECT_EQ(out.substr(out.size() / 2), first);
 }
 
 TEST_F(VantoScenario, F10WithStartValuesRefusesInTheSeedField) {
