@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "line_reader.hpp"
+#include "text_file.hpp"
 
 namespace consult {
 namespace {
@@ -18,8 +19,38 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kMaxOffsetDigits = 10;
 constexpr std::size_t kMaxCountDigits = 5;
-// Ctrl-Z, two numbers of up to 20 digits, the checksum, two commas and CR LF.
-constexpr std::size_t kCheckLineRoom = 64;
+// Ctrl-Z, two numbers of up to 20 digits, two hashes of 16 digits, three commas and CR LF.
+constexpr std::size_t kCheckLineRoom = 96;
+
+// The letters that name a keyword row's kind where its text does not tell it.
+char kindLetter(RowKind kind) {
+    switch (kind) {
+        case RowKind::OnDemand:
+            return 'A';
+        case RowKind::Skipped:
+            return 'M';
+        case RowKind::Text:
+        case RowKind::Resident:
+            break;
+    }
+    return 'R';
+}
+
+bool kindFromLetter(char letter, RowKind& kind) {
+    for (const RowKind candidate : {RowKind::Resident, RowKind::OnDemand, RowKind::Skipped}) {
+        if (kindLetter(candidate) == letter) {
+            kind = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string hex(std::uint64_t value) {
+    char digits[17];
+    std::snprintf(digits, sizeof digits, "%016llx", static_cast<unsigned long long>(value));
+    return digits;
+}
 
 // Reads an unsigned decimal of 1 to maxDigits digits from the front of text.
 template <typename T>
@@ -54,7 +85,7 @@ bool parseRows(std::FILE* file, std::size_t capacity, int width, std::vector<Sto
     return !reader.failed();
 }
 
-bool readSoundRows(std::FILE* file, int capacity, int width, std::uintmax_t textSize,
+bool readSoundRows(std::FILE* file, int capacity, int width, const TextCheck& text,
                    std::vector<StoreRow>& rows) {
     const auto rowCapacity = static_cast<std::size_t>(capacity);
     // A file longer than a full store of the longest lines cannot fit, whatever it holds.
@@ -72,9 +103,8 @@ bool readSoundRows(std::FILE* file, int capacity, int width, std::uintmax_t text
     const bool parsed = parseRows(memory, rowCapacity, width, rows);
     std::fclose(memory);
     return parsed &&
-           all.substr(checkStart) ==
-               indexCheckLine(all.substr(0, checkStart), textSize, rows.size()) &&
-           bodiesFitText(rows, textSize);
+           all.substr(checkStart) == indexCheckLine(all.substr(0, checkStart), text, rows.size()) &&
+           bodiesFitText(rows, text.size);
 }
 
 }  // namespace
@@ -98,9 +128,13 @@ std::string compressBlanks(std::string_view text) {
 }
 
 std::string indexLine(const StoreRow& row) {
-    std::string line = row.text;
+    if (row.kind == RowKind::Text) return compressBlanks(row.text);
+    std::string line = row.text.substr(0, row.text.find('*', 1));
+    const bool told = keywordKind(line) == row.kind;
+    if (!told) line += std::string{'*', kindLetter(row.kind)};
     if (hasBody(row.kind)) {
-        line += '*' + std::to_string(row.offset) + ',' + std::to_string(row.lineCount);
+        if (told) line += '*';
+        line += std::to_string(row.offset) + ',' + std::to_string(row.lineCount);
     }
     return compressBlanks(line);
 }
@@ -116,14 +150,17 @@ bool parseIndexLine(std::string_view line, int width, StoreRow& row) {
     const std::string_view head = line.substr(0, second);
     if (head.size() > rowWidth) return false;
     row.text = head;
-    // The offset and count follow the last "*", and the mark stands just before it: a keyword
-    // line that itself holds a second "*" keeps its kind through the index.
-    const std::size_t last = line.rfind('*');
-    row.kind = keywordKind(second == std::string_view::npos ? line : line.substr(0, last));
-    if (!hasBody(row.kind)) return true;
-    if (second == std::string_view::npos) return false;
+    row.kind = keywordKind(head);
+    if (second == std::string_view::npos) return !hasBody(row.kind);
 
-    std::string_view tail = line.substr(last + 1);
+    std::string_view tail = line.substr(second + 1);
+    if (!tail.empty() && (tail.front() < '0' || tail.front() > '9')) {
+        if (!kindFromLetter(tail.front(), row.kind)) return false;
+        tail.remove_prefix(1);
+    } else if (!hasBody(row.kind)) {
+        return false;
+    }
+    if (!hasBody(row.kind)) return tail.empty();
     std::uint32_t offset = 0;
     std::int16_t count = 0;
     if (!takeNumber(tail, kMaxOffsetDigits, offset) || tail.empty() || tail.front() != ',') {
@@ -137,17 +174,9 @@ bool parseIndexLine(std::string_view line, int width, StoreRow& row) {
     return true;
 }
 
-std::string indexCheckLine(std::string_view rowLines, std::uintmax_t textSize,
-                           std::size_t rowCount) {
-    // 32-bit FNV-1a: cheap, and any changed, lost or added byte changes it.
-    std::uint32_t hash = 2166136261U;
-    for (const char c : rowLines) {
-        hash = (hash ^ static_cast<unsigned char>(c)) * 16777619U;
-    }
-    char digits[9];
-    std::snprintf(digits, sizeof digits, "%08x", static_cast<unsigned>(hash));
-    return static_cast<char>(kCtrlZ) + std::to_string(textSize) + ',' + std::to_string(rowCount) +
-           ',' + digits + "\r\n";
+std::string indexCheckLine(std::string_view rowLines, const TextCheck& text, std::size_t rowCount) {
+    return static_cast<char>(kCtrlZ) + std::to_string(text.size) + ',' + hex(text.hash) + ',' +
+           std::to_string(rowCount) + ',' + hex(hashBytes(rowLines)) + "\r\n";
 }
 
 bool bodiesFitText(const std::vector<StoreRow>& rows, std::uintmax_t textSize) {
@@ -161,21 +190,21 @@ bool bodiesFitText(const std::vector<StoreRow>& rows, std::uintmax_t textSize) {
     return least <= textSize;
 }
 
-IndexRead readIndexFile(const fs::path& path, int capacity, int width, std::uintmax_t textSize,
+IndexRead readIndexFile(const fs::path& path, int capacity, int width, const TextCheck& text,
                         std::vector<StoreRow>& rows) {
     rows.clear();
-    std::FILE* file = std::fopen(path.c_str(), "rb");
+    std::FILE* file = openRegularFile(path);
     if (file == nullptr) return IndexRead::Stale;
-    const bool sound = readSoundRows(file, capacity, width, textSize, rows);
+    const bool sound = readSoundRows(file, capacity, width, text, rows);
     if (std::fclose(file) != 0 && sound) return IndexRead::CannotClose;
     return sound ? IndexRead::Sound : IndexRead::Stale;
 }
 
 StoreError writeIndexFile(const fs::path& path, const std::vector<StoreRow>& rows,
-                          std::uintmax_t textSize) {
+                          const TextCheck& text) {
     std::string bytes;
     for (const StoreRow& row : rows) bytes += indexLine(row) + "\r\n";
-    bytes += indexCheckLine(bytes, textSize, rows.size());
+    bytes += indexCheckLine(bytes, text, rows.size());
 
     std::string temporary = path.string() + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());

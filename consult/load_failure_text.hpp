@@ -12,6 +12,6 @@ struct LoadFailureText {
     std::string_view advice;  // empty when there is nothing to advise
 };
 
-LoadFailureText loadFailureText(StoreError error);
+LoadFailureText loadFailureText(const StoreResult& result);
 
 }  // namespace consult

@@ -34,7 +34,10 @@ void appendSection(ReportAssembly& report, SectionKind kind, std::string_view ke
             report.inferentialHeadingShown = true;
         }
     }
-    selectSection(report.store, keyword);
+    if (!selectSection(report.store, keyword)) {
+        report.missing.emplace_back(keyword);
+        report.text.append(std::string(kMissingSectionRow) + std::string(keyword));
+    }
     for (int i = 0; i < sectionRowCount(report.store); ++i) {
         report.text.append(sectionRow(report.store, i));
     }
@@ -84,13 +87,16 @@ void appendRecommendations(ReportAssembly& report) {
     }
 }
 
-StoreError appendRecommendationsFromFile(ReportText& text, const ConsultationChoices& choices,
-                                         const std::filesystem::path& textFile) {
+RecommendationOutcome appendRecommendationsFromFile(ReportText& text,
+                                                    const ConsultationChoices& choices,
+                                                    const std::filesystem::path& textFile) {
     SectionStore store(kRecommendationCapacity, kRecommendationWidth);
-    if (!loadRecommendationText(store, textFile)) return store.lastError();
+    if (const StoreResult loaded = loadRecommendationText(store, textFile); !loaded) {
+        return {loaded, {}};
+    }
     ReportAssembly assembly{choices, store, text};
     appendRecommendations(assembly);
-    return StoreError::None;
+    return {{}, std::move(assembly.missing)};
 }
 
 }  // namespace consult

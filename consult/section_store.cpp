@@ -9,6 +9,7 @@
 
 #include "index_file.hpp"
 #include "line_reader.hpp"
+#include "text_file.hpp"
 
 namespace consult {
 namespace {
@@ -53,10 +54,9 @@ SectionStore::~SectionStore() {
     freeStore(*this);
 }
 
-bool SectionStore::fail(StoreError error) {
+StoreResult SectionStore::fail(StoreError error, StoreFile file) {
     clearRows();
-    lastError_ = error;
-    return false;
+    return {error, file};
 }
 
 void SectionStore::clearRows() {
@@ -64,56 +64,56 @@ void SectionStore::clearRows() {
     rows_.shrink_to_fit();
     if (file_ != nullptr) std::fclose(file_);
     file_ = nullptr;
-    fileSize_ = 0;
     onDemandInMemory_ = -1;
     hasCurrent_ = false;
     currentKeyword_.clear();
     currentFirst_ = currentCount_ = currentMaxLength_ = 0;
 }
 
-bool SectionStore::load(const std::filesystem::path& path, bool withIndex) {
+StoreResult SectionStore::load(const std::filesystem::path& path, bool withIndex) {
     clearRows();
-    lastError_ = StoreError::None;
-    file_ = std::fopen(path.c_str(), "rb");
+    file_ = openRegularFile(path);
     if (file_ == nullptr) return fail(StoreError::CannotOpen);
-    std::error_code ec;
-    fileSize_ = std::filesystem::file_size(path, ec);
-    if (ec) fileSize_ = 0;
+    if (!withIndex) return loadText(false, false, {}, {});
 
-    if (!withIndex) return loadText(false, false, {});
+    TextCheck check;
+    if (!checkText(file_, check)) return fail(StoreError::CannotOpen);
     std::filesystem::path indexPath = path;
     indexPath.replace_extension(".inx");
     if (indexIsCurrent(path, indexPath)) {
-        switch (readIndexFile(indexPath, capacity_, width_, fileSize_, rows_)) {
+        switch (readIndexFile(indexPath, capacity_, width_, check, rows_)) {
             case IndexRead::Sound:
                 return finishLoad(true);
             case IndexRead::CannotClose:
-                return fail(StoreError::CannotClose);
+                return fail(StoreError::CannotClose, StoreFile::Index);
             case IndexRead::Stale:
                 // Read the text instead, which also replaces the index.
                 rows_.clear();
                 break;
         }
     }
-    return loadText(true, canWriteBeside(indexPath), indexPath);
+    return loadText(true, canWriteBeside(indexPath), indexPath, check);
 }
 
-bool SectionStore::loadText(bool indexed, bool writeIndex, const std::filesystem::path& indexPath) {
+StoreResult SectionStore::loadText(bool indexed, bool writeIndex,
+                                   const std::filesystem::path& indexPath, const TextCheck& check) {
     const auto capacity = static_cast<std::size_t>(capacity_);
     LineReader reader(file_, width_);
     std::string line;
     std::optional<std::size_t> open;  // keyword row of the on-demand or skipped section being read
     bool anyBody = false;
     while (reader.next(line)) {
-        if (rows_.size() >= capacity) return fail(StoreError::Full);
         if (!isKeywordLine(line)) {
             if (open) {
+                // Never stored, so never counted against the capacity.
                 ++rows_[*open].lineCount;
-            } else {
-                rows_.push_back({line});
+                continue;
             }
+            if (rows_.size() >= capacity) return fail(StoreError::Full);
+            rows_.push_back({line});
             continue;
         }
+        if (rows_.size() >= capacity) return fail(StoreError::Full);
         StoreRow& row = rows_.emplace_back(StoreRow{line, keywordKind(line)});
         open.reset();
         if (hasBody(row.kind)) {
@@ -125,9 +125,9 @@ bool SectionStore::loadText(bool indexed, bool writeIndex, const std::filesystem
     if (reader.failed()) return fail(StoreError::CannotOpen);
 
     if (writeIndex) {
-        if (const StoreError error = writeIndexFile(indexPath, rows_, fileSize_);
+        if (const StoreError error = writeIndexFile(indexPath, rows_, check);
             error != StoreError::None) {
-            return fail(error);
+            return fail(error, StoreFile::Index);
         }
     }
     if (indexed) {
@@ -142,7 +142,7 @@ bool SectionStore::loadText(bool indexed, bool writeIndex, const std::filesystem
     return finishLoad(anyBody);
 }
 
-bool SectionStore::finishLoad(bool keepFileOpen) {
+StoreResult SectionStore::finishLoad(bool keepFileOpen) {
     if (!keepFileOpen) {
         const int closed = std::fclose(file_);
         file_ = nullptr;
@@ -150,7 +150,7 @@ bool SectionStore::finishLoad(bool keepFileOpen) {
     }
     setCurrent({}, 0, static_cast<int>(rows_.size()));
     hasCurrent_ = false;
-    return true;
+    return {};
 }
 
 void SectionStore::setCurrent(std::string_view keyword, int first, int count) {
@@ -174,24 +174,23 @@ void SectionStore::releaseOnDemandBody() {
     onDemandInMemory_ = -1;
 }
 
-bool loadRecommendationText(SectionStore& store, const std::filesystem::path& path) {
+StoreResult loadRecommendationText(SectionStore& store, const std::filesystem::path& path) {
     return store.load(path, true);
 }
 
-bool loadSectionText(SectionStore& store, const std::filesystem::path& path) {
+StoreResult loadSectionText(SectionStore& store, const std::filesystem::path& path) {
     return store.load(path, false);
 }
 
-bool selectSection(SectionStore& store, std::string_view keyword) {
-    if (store.hasCurrent_ && store.currentKeyword_ == keyword) return true;
+StoreResult selectSection(SectionStore& store, std::string_view keyword) {
+    if (store.hasCurrent_ && store.currentKeyword_ == keyword) return {};
 
     // Nothing changes until the section is known to be available; a failure leaves the rows as
     // they were and the current section empty, so a missing section contributes no rows.
     const auto failSelection = [&store](StoreError error) {
-        store.lastError_ = error;
         store.setCurrent({}, 0, 0);
         store.hasCurrent_ = false;
-        return false;
+        return StoreResult{error};
     };
     auto& rows = store.rows_;
     const auto match = std::find_if(rows.begin(), rows.end(), [keyword](const StoreRow& row) {
@@ -242,9 +241,8 @@ bool selectSection(SectionStore& store, std::string_view keyword) {
            rows[static_cast<std::size_t>(end)].kind == RowKind::Text) {
         ++end;
     }
-    store.lastError_ = StoreError::None;
     store.setCurrent(keyword, index + 1, end - index - 1);
-    return true;
+    return {};
 }
 
 int sectionRowCount(const SectionStore& store) {

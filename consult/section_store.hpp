@@ -22,11 +22,31 @@ enum class StoreError : int {
     NotFound = 10,    // keyword not in the store, or it names a skipped section
 };
 
+// The file an error concerns: the text itself, or the index written beside it.
+enum class StoreFile { Text, Index };
+
+// What a load or a selection came to. It converts to true on success; on failure it says why and,
+// for a file that cannot be opened or written, which one.
+struct [[nodiscard]] StoreResult {
+    StoreError error = StoreError::None;
+    StoreFile file = StoreFile::Text;
+
+    explicit operator bool() const { return error == StoreError::None; }
+    bool operator==(const StoreResult&) const = default;
+};
+
 enum class RowKind {
     Text,
     Resident,  // keyword line of a section held in memory
     OnDemand,  // keyword line ending in ",A": body read from the file when selected
     Skipped,   // keyword line ending in ",M": body never loaded
+};
+
+// What ties an index to its text: the text's size and a hash of all its bytes, so that any change
+// of content, whatever its date, makes the index stale.
+struct TextCheck {
+    std::uintmax_t size = 0;
+    std::uint64_t hash = 0;
 };
 
 struct StoreRow {
@@ -48,7 +68,6 @@ class SectionStore {
 
     int capacity() const { return capacity_; }
     int width() const { return width_; }
-    StoreError lastError() const { return lastError_; }
     const std::vector<StoreRow>& rows() const { return rows_; }
     // Keyword of the current section; empty when none is current.
     std::string_view currentKeyword() const { return currentKeyword_; }
@@ -56,19 +75,20 @@ class SectionStore {
     int sectionMaxLength() const { return currentMaxLength_; }
 
   private:
-    friend bool loadRecommendationText(SectionStore&, const std::filesystem::path&);
-    friend bool loadSectionText(SectionStore&, const std::filesystem::path&);
-    friend bool selectSection(SectionStore&, std::string_view);
+    friend StoreResult loadRecommendationText(SectionStore&, const std::filesystem::path&);
+    friend StoreResult loadSectionText(SectionStore&, const std::filesystem::path&);
+    friend StoreResult selectSection(SectionStore&, std::string_view);
     friend int sectionRowCount(const SectionStore&);
     friend std::string_view sectionRow(const SectionStore&, int);
     friend void freeStore(SectionStore&);
 
-    bool load(const std::filesystem::path& path, bool withIndex);
+    StoreResult load(const std::filesystem::path& path, bool withIndex);
     // Reads the whole text. The keyword rows of an indexed text end at a second "*", as they
     // do when read from the index; writeIndex writes that index anew.
-    bool loadText(bool indexed, bool writeIndex, const std::filesystem::path& indexPath);
-    bool finishLoad(bool keepFileOpen);
-    bool fail(StoreError error);
+    StoreResult loadText(bool indexed, bool writeIndex, const std::filesystem::path& indexPath,
+                         const TextCheck& check);
+    StoreResult finishLoad(bool keepFileOpen);
+    StoreResult fail(StoreError error, StoreFile file = StoreFile::Text);
     void clearRows();
     void setCurrent(std::string_view keyword, int first, int count);
     void releaseOnDemandBody();
@@ -77,8 +97,6 @@ class SectionStore {
     int width_;
     std::vector<StoreRow> rows_;
     std::FILE* file_ = nullptr;
-    std::uintmax_t fileSize_ = 0;
-    StoreError lastError_ = StoreError::None;
     bool hasCurrent_ = false;
     std::string currentKeyword_;
     int currentFirst_ = 0;
@@ -90,16 +108,17 @@ class SectionStore {
 // Loads the recommendation text file through its index file (the path with its extension
 // replaced by ".inx"): the index is read when it exists, is not older than the text and proves
 // to be the complete index of this text; otherwise the text is read in full and the index
-// written anew, unless this user cannot create files in the text's folder. Empties the store first;
-// on failure the store stays empty and lastError() tells why.
-bool loadRecommendationText(SectionStore& store, const std::filesystem::path& path);
+// written anew, unless this user cannot create files in the text's folder. Only a regular file
+// is read: a pipe, a device or a directory cannot be opened. Empties the store first; on failure
+// the store stays empty.
+StoreResult loadRecommendationText(SectionStore& store, const std::filesystem::path& path);
 
 // Loads a section text file without any index (the help text).
-bool loadSectionText(SectionStore& store, const std::filesystem::path& path);
+StoreResult loadSectionText(SectionStore& store, const std::filesystem::path& path);
 
 // Makes the keyword's section current. On failure the current section is empty and the rows are
 // as they were before the call.
-bool selectSection(SectionStore& store, std::string_view keyword);
+StoreResult selectSection(SectionStore& store, std::string_view keyword);
 
 // Body rows of the current section; all rows after a load, before any section is selected.
 int sectionRowCount(const SectionStore& store);

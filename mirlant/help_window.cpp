@@ -87,7 +87,7 @@ HelpWindow::HelpWindow(Screen& screen, ScrollKeyTable& keys)
 HelpWindow::~HelpWindow() = default;
 
 bool HelpWindow::openHelpFile(const std::filesystem::path& path) {
-    loaded_ = consult::loadSectionText(store_, path);
+    loaded_ = static_cast<bool>(consult::loadSectionText(store_, path));
     return loaded_;
 }
 
@@ -102,7 +102,8 @@ void HelpWindow::showHelp(const HelpRequest& request, MessageLine& messageLine) 
     const ScrollView view = scroll_.view();
     const std::string previous(store_.currentKeyword());
     display(request, messageLine);
-    if (!previous.empty()) consult::selectSection(store_, previous);
+    // The section was there before, so selecting it again cannot fail.
+    if (!previous.empty()) static_cast<void>(consult::selectSection(store_, previous));
     // Inside help this redraws the request beneath as it was, at the window's present size.
     scroll_.setView(view);
     if (!displays_.empty()) {

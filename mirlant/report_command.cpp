@@ -100,10 +100,10 @@ int runReportCommand(const ReportCommand& command, const platform::ProgramUsage&
     consult::ReportText text;
     consult::appendReportHeader(text);
     consult::appendSummaryBlock(text, checked.choices);
-    if (const consult::StoreError error =
-            consult::appendRecommendationsFromFile(text, checked.choices, command.textFile);
-        error != consult::StoreError::None) {
-        const consult::LoadFailureText failure = consult::loadFailureText(error);
+    const consult::RecommendationOutcome outcome =
+        consult::appendRecommendationsFromFile(text, checked.choices, command.textFile);
+    if (!outcome.load) {
+        const consult::LoadFailureText failure = consult::loadFailureText(outcome.load);
         err << "mirlant: "
             << (failure.what.empty() ? "cannot read " + command.textFile.string()
                                      : std::string(failure.what))
@@ -111,10 +111,22 @@ int runReportCommand(const ReportCommand& command, const platform::ProgramUsage&
         if (!failure.advice.empty()) err << failure.advice << '\n';
         return 1;
     }
-    if (!command.print) return writeRows(text, out);
-    OutputPort port(out);
-    const Delivery delivery = sendReport(text, command.clock.now(), port);
-    return delivery == Delivery::Complete && out.flush() ? 0 : 1;
+    int status = 0;
+    if (!command.print) {
+        status = writeRows(text, out);
+    } else {
+        OutputPort port(out);
+        const Delivery delivery = sendReport(text, command.clock.now(), port);
+        status = delivery == Delivery::Complete && out.flush() ? 0 : 1;
+    }
+    // The report is written all the same, with a row in place of each missing section.
+    if (!outcome.missing.empty()) {
+        err << "mirlant: " << command.textFile.string() << " lacks the sections";
+        for (const std::string& keyword : outcome.missing) err << ' ' << keyword;
+        err << '\n';
+        status = 1;
+    }
+    return status;
 }
 
 }  // namespace mirlant

@@ -5,6 +5,7 @@
 #include "consult/report_assembly.hpp"
 #include "consult/screen/load_failure_window.hpp"
 #include "consult/section_store.hpp"
+#include "screen/tone.hpp"
 
 namespace mirlant {
 namespace {
@@ -55,14 +56,20 @@ void showReport(ReportWindow& report, const ReportServices& services) {
 
 void assembleReport(ReportWindow& report, const consult::ConsultationChoices& choices,
                     const ReportServices& services) {
-    if (const consult::StoreError error =
-            consult::appendRecommendationsFromFile(report.text, choices, services.textFile);
-        error != consult::StoreError::None) {
-        consult::showLoadFailure(services.sounds.screen, services.messageLine, error);
+    const consult::RecommendationOutcome outcome =
+        consult::appendRecommendationsFromFile(report.text, choices, services.textFile);
+    if (!outcome.load) {
+        consult::showLoadFailure(services.sounds.screen, services.messageLine, outcome.load);
         return;
     }
     services.messageLine.clear();
-    services.messageLine.write(consult::kReportScrollHint);
+    if (outcome.missing.empty()) {
+        services.messageLine.write(consult::kReportScrollHint);
+    } else {
+        // The report names each missing section; the user learns of them before reading it.
+        services.messageLine.write(consult::kMissingSectionsHint);
+        screen::errorBeep(services.sounds.screen);
+    }
     showReport(report, services);
 }
 

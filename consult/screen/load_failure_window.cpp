@@ -15,13 +15,14 @@ constexpr int kRows = 3;
 
 }  // namespace
 
-void showLoadFailure(screen::Screen& screen, screen::MessageLine& messageLine, StoreError error) {
+void showLoadFailure(screen::Screen& screen, screen::MessageLine& messageLine,
+                     const StoreResult& result) {
     messageLine.clear();
     screen::Window window(screen, kTop, 0, kRows, screen::kCols, kLoadFailureColour,
                           screen::Border::None);
     window.open();
     screen::errorBeep(screen);
-    const LoadFailureText text = loadFailureText(error);
+    const LoadFailureText text = loadFailureText(result);
     window.write(0, screen::kCentre, text.what);
     window.write(1, screen::kCentre, text.advice);
     window.write(2, screen::kCentre, "PRESS ANY KEY TO RETURN TO MENU (SELECT QUIT FROM MENU)");

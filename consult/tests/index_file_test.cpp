@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "consult/text_file.hpp"
 #include "report_fixture.hpp"
 #include "test_support.hpp"
 #include "tests/support/case_name.hpp"
@@ -28,11 +29,18 @@ using tests::makeOlder;
 using tests::rowTexts;
 using Rows = std::vector<std::string>;
 
-// Row lines of an index followed by the check line that makes them a sound index of a text of
-// textSize bytes.
-std::string sealed(const std::string& rowLines, std::uintmax_t textSize) {
+// Row lines of an index followed by the check line that makes them a sound index of text.
+std::string sealed(const std::string& rowLines, std::string_view text) {
     const auto rows = static_cast<std::size_t>(std::count(rowLines.begin(), rowLines.end(), '\n'));
-    return rowLines + indexCheckLine(rowLines, textSize, rows);
+    return rowLines + indexCheckLine(rowLines, textCheckOf(text), rows);
+}
+
+// The rows of the index at `index` sealed anew for the text now at `text`, as though written for
+// it: a load then takes every resident row from the index alone.
+void resealFor(const fs::path& index, const fs::path& text) {
+    const std::string bytes = readFile(index);
+    writeFile(index, sealed(bytes.substr(0, bytes.find('\x1a')), readFile(text)));
+    makeOlder(text, index);
 }
 
 TEST(CompressBlanks, WritesBlankRunsThatReachATabStopAsTabs) {
@@ -53,7 +61,7 @@ TEST(CompressBlanks, WritesBlankRunsThatReachATabStopAsTabs) {
 
 class IndexTest : public ::testing::Test {
   protected:
-    bool load(SectionStore& store) { return loadRecommendationText(store, text_); }
+    StoreResult load(SectionStore& store) { return loadRecommendationText(store, text_); }
 
     support::ScratchDir dir_{"index-file"};
     fs::path text_ = dir_.path() / "rec.txt";
@@ -65,12 +73,12 @@ TEST_F(IndexTest, IndexHasOneLinePerStoredRowInItsExactFormat) {
                          std::string(80, 'w') + "\n");
     SectionStore store(600, 80);
     ASSERT_TRUE(load(store));
-    // After the rows: Ctrl-Z, the text's size, the number of rows and the rows' checksum.
+    // After the rows: Ctrl-Z, the text's size and hash, the number of rows and the rows' hash.
     EXPECT_EQ(readFile(index_),
               "pre\r\n*ONE\r\nab\t    c\r\n*TWO,A*30,2\r\n*THREE,M*43,1\r\n*FOUR\r\n\r\n" +
                   std::string(80, 'w') +
                   "\r\n\x1a"
-                  "133,8,486750f8\r\n");
+                  "133,7eb71ad762d63a19,8,e0483359cf7e5358\r\n");
     // No temporary file is left beside the index.
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator{}), 2);
     // The offsets and counts never show in the rows.
@@ -87,11 +95,11 @@ TEST_F(IndexTest, LoadThroughTheIndexGivesTheSameSections) {
     ASSERT_TRUE(load(fromText));
     ASSERT_TRUE(fs::exists(index_));
 
-    // Change the text behind the index's back, keeping its size: resident rows then come from
-    // the index alone.
+    // Change the text behind the index's back, keeping its size, and seal the index for it:
+    // resident rows then come from the index alone.
     const std::string edited = text.substr(0, text.find("*LAST")) + "*LAST\r\nLAST\r\n";
     writeFile(text_, edited);
-    makeOlder(text_, index_);
+    resealFor(index_, text_);
     SectionStore fromIndex(600, 80);
     ASSERT_TRUE(load(fromIndex));
     EXPECT_EQ(rowTexts(fromIndex), rowTexts(fromText));
@@ -101,12 +109,12 @@ TEST_F(IndexTest, LoadThroughTheIndexGivesTheSameSections) {
         EXPECT_EQ(currentSection(fromIndex), currentSection(fromText)) << keyword;
     }
     EXPECT_EQ(currentSection(fromIndex), Rows{"last"});
-    EXPECT_FALSE(selectSection(fromIndex, "*OLD"));
-    EXPECT_EQ(fromIndex.lastError(), StoreError::NotFound);
+    EXPECT_EQ(selectSection(fromIndex, "*OLD"), StoreResult{StoreError::NotFound});
 }
 
 TEST_F(IndexTest, KeywordLinesWithASecondStarKeepTheirKindThroughTheIndex) {
-    // The keyword ends at the second "*"; the mark is still the line's last two characters.
+    // The keyword ends at the second "*"; the mark is still the line's last two characters, so a
+    // keyword line that looks like an index entry of its own is still a resident section.
     const struct {
         const char* name;
         std::string keywordLine;
@@ -118,6 +126,9 @@ TEST_F(IndexTest, KeywordLinesWithASecondStarKeepTheirKindThroughTheIndex) {
         {"Skipped", "*KEY* old,M", RowKind::Skipped, false},
         {"Resident", "*KEY* note", RowKind::Resident, true},
         {"ResidentOtherLetter", "*KEY* note,B", RowKind::Resident, true},
+        {"ResidentLikeAnIndexEntry", "*KEY,A*1,2", RowKind::Resident, true},
+        {"ResidentLikeASkippedEntry", "*KEY,M*1,2", RowKind::Resident, true},
+        {"OnDemandLikeAnIndexEntry", "*KEY,A*1,2,A", RowKind::OnDemand, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,14 +138,15 @@ TEST_F(IndexTest, KeywordLinesWithASecondStarKeepTheirKindThroughTheIndex) {
         ASSERT_TRUE(load(fromText));
         // Same offsets, other resident text: "end" can then only come from the index.
         writeFile(text_, c.keywordLine + "\nbody 1\nbody 2\n*END\nEND\n");
-        makeOlder(text_, index_);
+        resealFor(index_, text_);
         SectionStore fromIndex(600, 80);
         ASSERT_TRUE(load(fromIndex));
         for (SectionStore* store : {&fromText, &fromIndex}) {
             ASSERT_FALSE(store->rows().empty());
-            EXPECT_EQ(store->rows().front().text, "*KEY");
+            EXPECT_EQ(store->rows().front().text,
+                      c.keywordLine.substr(0, c.keywordLine.find('*', 1)));
             EXPECT_EQ(store->rows().front().kind, c.kind);
-            EXPECT_EQ(selectSection(*store, "*KEY"), c.found);
+            EXPECT_EQ(static_cast<bool>(selectSection(*store, "*KEY")), c.found);
             EXPECT_EQ(currentSection(*store), (c.found ? Rows{"body 1", "body 2"} : Rows{}));
             ASSERT_TRUE(selectSection(*store, "*END"));
             EXPECT_EQ(currentSection(*store), Rows{"end"});
@@ -154,21 +166,48 @@ TEST_F(IndexTest, IndexOlderThanItsTextIsRebuilt) {
     EXPECT_EQ(currentSection(store), (Rows{"new", "new"}));
     ASSERT_TRUE(selectSection(store, "*TWO"));
     EXPECT_EQ(currentSection(store), Rows{"new two"});
-    EXPECT_EQ(readFile(index_), sealed("*ONE\r\nnew\r\nnew\r\n*TWO,A*20,1\r\n", 28));
+    EXPECT_EQ(readFile(index_), sealed("*ONE\r\nnew\r\nnew\r\n*TWO,A*20,1\r\n", readFile(text_)));
+}
+
+// Copies that keep the old date (cp -p, tar, rsync -t) leave an index that looks current; the
+// text's own bytes tell it is not.
+TEST_F(IndexTest, ChangedTextWithAnIndexNewerThanItIsReadAnew) {
+    const struct {
+        const char* name;
+        std::string before;
+        std::string after;  // the same size
+        const char* keyword;
+        Rows section;
+    } cases[] = {
+        {"ResidentText", "*ONE\nold\n*TWO,A\ntwo\n", "*ONE\nnew\n*TWO,A\ntwo\n", "*ONE", {"new"}},
+        {"ShiftedBody", "*ONE\nab\n*TWO,A\ntwo\n", "*ONE\na\n*TWO,A\nxtwo\n", "*TWO", {"xtwo"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.before.size(), c.after.size());
+        writeFile(text_, c.before);
+        SectionStore store(600, 80);
+        ASSERT_TRUE(load(store));
+        writeFile(text_, c.after);
+        makeOlder(text_, index_);
+        ASSERT_TRUE(load(store));
+        ASSERT_TRUE(selectSection(store, c.keyword));
+        EXPECT_EQ(currentSection(store), c.section);
+    }
 }
 
 // Each index carries a correct check line, so that only the keyword line is at fault.
 TEST_F(IndexTest, UnsoundKeywordLineIsRebuiltFromTheText) {
     const std::string text = "*ONE\none\n*TWO,A\nx\ny\n";  // the body of *TWO starts at 16
-    const std::string sound = sealed("*ONE\r\none\r\n*TWO,A*16,2\r\n", text.size());
-    for (const std::string& keywordLine :
-         std::vector<std::string>{"*TWO,A", "*TWO,A*", "*TWO,A*16", "*TWO,A*16,", "*TWO,A*x,2",
-                                  "*TWO,A*16,y", "*TWO,A*-1,2", "*TWO,A*16,-2", "*TWO,A*21,2",
-                                  "*TWO,A*99999999999,2", "*TWO,A*16,40000", "*TWO,A*16,2x",
-                                  "*TWO,A*+16,2", "*TWO,M*16", "*" + std::string(85, 'K')}) {
+    const std::string sound = sealed("*ONE\r\none\r\n*TWO,A*16,2\r\n", text);
+    for (const std::string& keywordLine : std::vector<std::string>{
+             "*TWO,A", "*TWO,A*", "*TWO,A*16", "*TWO,A*16,", "*TWO,A*x,2", "*TWO,A*16,y",
+             "*TWO,A*-1,2", "*TWO,A*16,-2", "*TWO,A*21,2", "*TWO,A*99999999999,2",
+             "*TWO,A*16,40000", "*TWO,A*16,2x", "*TWO,A*+16,2", "*TWO,M*16", "*TWO,A*X16,2",
+             "*TWO,A*A", "*" + std::string(85, 'K')}) {
         SCOPED_TRACE(keywordLine);
         writeFile(text_, text);
-        writeFile(index_, sealed("*ONE\r\none\r\n" + keywordLine + "\r\n", text.size()));
+        writeFile(index_, sealed("*ONE\r\none\r\n" + keywordLine + "\r\n", text));
         makeOlder(text_, index_);
         SectionStore store(600, 80);
         ASSERT_TRUE(load(store));
@@ -182,15 +221,14 @@ TEST_F(IndexTest, StaleOffsetsFailTheSelectionAndKeepTheStore) {
     // *TWO claims three lines, which fit in the text's size but are not there.
     const std::string text = "*ONE,A\none\n*TWO,A\nxyz\n";
     writeFile(text_, text);
-    writeFile(index_, sealed("*ONE,A*7,1\r\n*TWO,A*18,3\r\n", text.size()));
+    writeFile(index_, sealed("*ONE,A*7,1\r\n*TWO,A*18,3\r\n", text));
     makeOlder(text_, index_);
     SectionStore store(600, 80);
     ASSERT_TRUE(load(store));
     ASSERT_TRUE(selectSection(store, "*ONE"));
     const Rows before = rowTexts(store);
 
-    EXPECT_FALSE(selectSection(store, "*TWO"));
-    EXPECT_EQ(store.lastError(), StoreError::SectionRead);
+    EXPECT_EQ(selectSection(store, "*TWO"), StoreResult{StoreError::SectionRead});
     EXPECT_EQ(sectionRowCount(store), 0);
     EXPECT_EQ(rowTexts(store), before);
     ASSERT_TRUE(selectSection(store, "*ONE"));
@@ -199,12 +237,12 @@ TEST_F(IndexTest, StaleOffsetsFailTheSelectionAndKeepTheStore) {
 
 TEST_F(IndexTest, IndexWithMoreRowsThanTheCapacityIsRebuilt) {
     writeFile(text_, "*ONE\na\n");
-    writeFile(index_, sealed("*ONE\r\na\r\nb\r\nc\r\n", 7));
+    writeFile(index_, sealed("*ONE\r\na\r\nb\r\nc\r\n", "*ONE\na\n"));
     makeOlder(text_, index_);
     SectionStore store(3, 80);
     ASSERT_TRUE(load(store));
     EXPECT_EQ(rowTexts(store), (Rows{"*ONE", "a"}));
-    EXPECT_EQ(readFile(index_), sealed("*ONE\r\na\r\n", 7));
+    EXPECT_EQ(readFile(index_), sealed("*ONE\r\na\r\n", "*ONE\na\n"));
 }
 
 TEST_F(IndexTest, FullStoreWritesNoIndex) {
@@ -212,8 +250,7 @@ TEST_F(IndexTest, FullStoreWritesNoIndex) {
     for (int i = 0; i < 600; ++i) text += "row\n";
     writeFile(text_, text);
     SectionStore store(600, 80);
-    EXPECT_FALSE(load(store));
-    EXPECT_EQ(store.lastError(), StoreError::Full);
+    EXPECT_EQ(load(store), StoreResult{StoreError::Full});
     EXPECT_FALSE(fs::exists(index_));
 
     writeFile(text_, text.substr(5));  // exactly 600 rows
@@ -225,8 +262,7 @@ TEST_F(IndexTest, IndexThatCannotBeCreatedFailsTheLoad) {
     writeFile(text_, "*ONE\none\n");
     fs::create_directory(index_);
     SectionStore store(600, 80);
-    EXPECT_FALSE(load(store));
-    EXPECT_EQ(store.lastError(), StoreError::CannotOpen);
+    EXPECT_EQ(load(store), (StoreResult{StoreError::CannotOpen, StoreFile::Index}));
     EXPECT_TRUE(store.rows().empty());
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator{}), 2);
 }
@@ -271,7 +307,7 @@ std::string renumbered(const Files& files, const std::string& keyword, std::uint
     std::string rows = files.index.substr(0, files.index.find('\x1a'));
     rows.replace(line, end - line,
                  keyword + "*" + std::to_string(offset) + "," + std::to_string(count));
-    return sealed(rows, files.text.size());
+    return sealed(rows, files.text);
 }
 
 // The offset written for a keyword's body.
@@ -315,7 +351,8 @@ TEST_P(DamagedIndexTest, GivesTheFullReportAndIsRebuilt) {
     writeFile(index_, damaged.index);
     makeOlder(text_, index_);
     SectionStore store(600, 80);
-    ASSERT_TRUE(loadRecommendationText(store, text_)) << static_cast<int>(store.lastError());
+    const StoreResult loaded = loadRecommendationText(store, text_);
+    ASSERT_TRUE(loaded) << static_cast<int>(loaded.error);
     EXPECT_EQ(rowTexts(store), rowTexts(expected));
     int sections = 0;
     for (const StoreRow& row : expected.rows()) {
@@ -397,7 +434,7 @@ TEST_F(IndexTest, RebuildReplacesTheIndexFileWithANewOne) {
     SectionStore store(600, 80);
     ASSERT_TRUE(load(store));
     EXPECT_EQ(readFile(dir_.path() / "old.inx"), "*ONE\r\n");
-    EXPECT_EQ(readFile(index_), sealed("*ONE\r\none\r\n", 9));
+    EXPECT_EQ(readFile(index_), sealed("*ONE\r\none\r\n", "*ONE\none\n"));
     // The index has the permissions of any file the user creates, and nothing else is left.
     EXPECT_EQ(fs::status(index_).permissions(), fs::status(text_).permissions());
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator{}), 3);

@@ -14,7 +14,7 @@ inline const std::filesystem::path kReportFixture =
     std::filesystem::path(CONSULT_TEST_DATA_DIR) / "report_fixture.txt";
 
 // Copies the fixture into the directory `dir` and loads it.
-inline bool loadFixture(const std::filesystem::path& dir, SectionStore& store) {
+inline StoreResult loadFixture(const std::filesystem::path& dir, SectionStore& store) {
     const std::filesystem::path text = dir / "mirlant.txt";
     std::filesystem::copy_file(kReportFixture, text,
                                std::filesystem::copy_options::overwrite_existing);

@@ -105,7 +105,7 @@ TEST_F(ReportAssemblyTest, UnknownSamplingTypeGivesNoSamplingAdvice) {
     EXPECT_EQ(recommendations[2], "  I. RECOMMENDED DESCRIPTIVE STATISTICS:");
 }
 
-TEST_F(ReportAssemblyTest, EverySectionIsFollowedByOneEmptyRowAndMissingOnesGiveOnlyThat) {
+TEST_F(ReportAssemblyTest, EverySectionIsFollowedByOneEmptyRowAndMissingOnesAreNamed) {
     ConsultationChoices choices{1, 3, 2, 2, 5, 4, 50, 1, 0};
     ReportText text;
     ReportAssembly report{choices, store_, text};
@@ -114,7 +114,9 @@ TEST_F(ReportAssemblyTest, EverySectionIsFollowedByOneEmptyRowAndMissingOnesGive
     appendSection(report, SectionKind::Inferential, "*RETIRED");  // a skipped section
     appendSection(report, SectionKind::Descriptive, "*CHI-PHI");
     EXPECT_EQ(text.rows(), (Rows{"  II. RECOMMENDED INFERENTIAL STATISTICS:", "  ", "= TTEST-BIV-R",
-                                 "", "", "", "= CHI-PHI", ""}));
+                                 "", "  *** MISSING FROM MIRLANT.TXT: *NOT-IN-THE-TEXT", "",
+                                 "  *** MISSING FROM MIRLANT.TXT: *RETIRED", "", "= CHI-PHI", ""}));
+    EXPECT_EQ(report.missing, (Rows{"*NOT-IN-THE-TEXT", "*RETIRED"}));
     EXPECT_TRUE(report.inferentialHeadingShown);
 
     choices.samplingType = 3;

@@ -2,6 +2,7 @@
 #include "consult/section_store.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 class SectionStoreTest : public ::testing::Test {
   protected:
     // Loads the bytes as a section text without an index.
-    bool load(std::string_view bytes, int capacity = 600, int width = 80) {
+    StoreResult load(std::string_view bytes, int capacity = 600, int width = 80) {
         writeFile(text_, bytes);
         store_ = std::make_unique<SectionStore>(capacity, width);
         return loadSectionText(*store_, text_);
@@ -99,8 +100,7 @@ TEST_F(SectionStoreTest, SectionsRunFromKeywordLineToTheNext) {
 TEST_F(SectionStoreTest, KeywordsMatchExactly) {
     ASSERT_TRUE(load("*RANDOMNESS\nlong\n*RAND\nshort\n*SOUND \nblank\n"));
     for (const char* keyword : {"*RANDOM", "*rand", "*SOUND", "RAND", "*RAND "}) {
-        EXPECT_FALSE(selectSection(*store_, keyword)) << keyword;
-        EXPECT_EQ(store_->lastError(), StoreError::NotFound);
+        EXPECT_EQ(selectSection(*store_, keyword), StoreResult{StoreError::NotFound}) << keyword;
         // A failed selection leaves an empty section, never the whole store.
         EXPECT_EQ(sectionRowCount(*store_), 0);
     }
@@ -134,8 +134,7 @@ TEST_F(SectionStoreTest, OnDemandBodyIsReadWhenSelectedAndReleasedAfter) {
 TEST_F(SectionStoreTest, SkippedSectionIsNeverFound) {
     ASSERT_TRUE(load("*OLD,M\nold\nold\n*NEW\nnew\n"));
     EXPECT_EQ(rowTexts(*store_), (Rows{"*OLD,M", "*NEW", "new"}));
-    EXPECT_FALSE(selectSection(*store_, "*OLD"));
-    EXPECT_EQ(store_->lastError(), StoreError::NotFound);
+    EXPECT_EQ(selectSection(*store_, "*OLD"), StoreResult{StoreError::NotFound});
     EXPECT_FALSE(selectSection(*store_, "*OLD,M"));
 }
 
@@ -144,13 +143,15 @@ TEST_F(SectionStoreTest, FullStoreFailsTheLoad) {
     for (int i = 1; i < 10; ++i) exact += "row\n";
     EXPECT_TRUE(load(exact, 10));
 
-    EXPECT_FALSE(load(exact + "one too many\n", 10));
-    EXPECT_EQ(store_->lastError(), StoreError::Full);
+    EXPECT_EQ(load(exact + "one too many\n", 10), StoreResult{StoreError::Full});
     EXPECT_TRUE(store_->rows().empty());
 
-    // A line read while the store is full fails the load even when it would not be stored.
-    EXPECT_FALSE(load(exact.substr(0, exact.size() - 4) + "*LATE,A\nbody\n", 10));
-    EXPECT_EQ(store_->lastError(), StoreError::Full);
+    // Only stored rows count: the bodies of on-demand and skipped sections after the last row
+    // that fits are never stored.
+    for (const char* tail : {"*LATE,A\nbody\nbody\n", "*LATE,M\nbody\n"}) {
+        EXPECT_TRUE(load(exact.substr(0, exact.size() - 4) + tail, 10)) << tail;
+        EXPECT_EQ(store_->rows().size(), 10U) << tail;
+    }
 }
 
 TEST_F(SectionStoreTest, OnDemandBodyThatDoesNotFitLeavesTheStoreAsItWas) {
@@ -158,8 +159,7 @@ TEST_F(SectionStoreTest, OnDemandBodyThatDoesNotFitLeavesTheStoreAsItWas) {
     ASSERT_TRUE(selectSection(*store_, "*SMALL"));
     const Rows before = rowTexts(*store_);
 
-    EXPECT_FALSE(selectSection(*store_, "*BIG"));
-    EXPECT_EQ(store_->lastError(), StoreError::Full);
+    EXPECT_EQ(selectSection(*store_, "*BIG"), StoreResult{StoreError::Full});
     EXPECT_EQ(sectionRowCount(*store_), 0);
     EXPECT_EQ(rowTexts(*store_), before);
 
@@ -170,12 +170,21 @@ TEST_F(SectionStoreTest, OnDemandBodyThatDoesNotFitLeavesTheStoreAsItWas) {
     EXPECT_EQ(currentSection(*store_), (Rows{"1", "2"}));
 }
 
-TEST_F(SectionStoreTest, MissingFileFailsToOpen) {
-    SectionStore store(600, 80);
-    EXPECT_FALSE(loadSectionText(store, dir_.path() / "absent.txt"));
-    EXPECT_EQ(store.lastError(), StoreError::CannotOpen);
-    EXPECT_FALSE(loadRecommendationText(store, dir_.path() / "absent.txt"));
-    EXPECT_EQ(store.lastError(), StoreError::CannotOpen);
+// Only a regular file is a text: a pipe would block the open until a writer came, a device such
+// as /dev/zero would never end. Without the check these loads hang.
+TEST_F(SectionStoreTest, AnythingButARegularFileFailsToOpen) {
+    const fs::path fifo = dir_.path() / "fifo.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path zero = dir_.path() / "zero.txt";
+    fs::create_symlink("/dev/zero", zero);
+    const fs::path folder = dir_.path() / "folder.txt";
+    fs::create_directory(folder);
+    for (const fs::path& path : {dir_.path() / "absent.txt", fifo, zero, folder}) {
+        SCOPED_TRACE(path.filename().string());
+        SectionStore store(600, 80);
+        EXPECT_EQ(loadSectionText(store, path), StoreResult{StoreError::CannotOpen});
+        EXPECT_EQ(loadRecommendationText(store, path), StoreResult{StoreError::CannotOpen});
+    }
 }
 
 TEST_F(SectionStoreTest, WideStoreKeepsLongLines) {

@@ -116,7 +116,8 @@ TEST(MirlantHelpFormat, KeywordLinesAreExactlyTheKeywordsTheProgramAsksFor) {
 
 TEST(MirlantHelpFormat, LoadsIntoTheHelpStoreAndEverySectionHasText) {
     consult::SectionStore store(consult::kHelpCapacity, consult::kHelpWidth);
-    ASSERT_TRUE(consult::loadSectionText(store, kHelpPath)) << static_cast<int>(store.lastError());
+    const consult::StoreResult loaded = consult::loadSectionText(store, kHelpPath);
+    ASSERT_TRUE(loaded) << static_cast<int>(loaded.error);
     for (const auto& [keyword, text] : sectionTexts()) {
         EXPECT_TRUE(consult::selectSection(store, keyword)) << keyword;
         EXPECT_GE(consult::sectionRowCount(store), 2) << keyword;

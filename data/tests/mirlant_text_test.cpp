@@ -18,6 +18,7 @@
 #include "consult/section_store.hpp"
 #include "consult/tests/choice_combinations.hpp"
 #include "consult/tests/test_support.hpp"
+#include "consult/text_file.hpp"
 #include "shipped_lines.hpp"
 #include "tests/support/files.hpp"
 #include "tests/support/scratch_dir.hpp"
@@ -58,7 +59,9 @@ class ShippedText : public ::testing::Test {
   protected:
     ShippedText() { fs::copy_file(kSourceText, text_); }
 
-    bool load(SectionStore& store) { return consult::loadRecommendationText(store, text_); }
+    consult::StoreResult load(SectionStore& store) {
+        return consult::loadRecommendationText(store, text_);
+    }
 
     support::ScratchDir dir_{"mirlant-text"};
     fs::path text_ = dir_.path() / "mirlant.txt";
@@ -90,7 +93,8 @@ TEST(MirlantTextFormat, KeywordLinesAreExactlyTheReachableKeywordsEachOnceWithou
 
 TEST_F(ShippedText, LoadsWithinCapacityWithRoomForTheLargestOnDemandSection) {
     SectionStore store(consult::kRecommendationCapacity, consult::kRecommendationWidth);
-    ASSERT_TRUE(load(store)) << static_cast<int>(store.lastError());
+    const consult::StoreResult loaded = load(store);
+    ASSERT_TRUE(loaded) << static_cast<int>(loaded.error);
     int largestOnDemand = 0;
     int onDemand = 0;
     for (const consult::StoreRow& row : store.rows()) {
@@ -110,8 +114,8 @@ TEST_F(ShippedText, EveryReachableKeywordSelectsASectionWithText) {
     SectionStore store(consult::kRecommendationCapacity, consult::kRecommendationWidth);
     ASSERT_TRUE(load(store));
     for (const std::string& keyword : reachableKeywords()) {
-        EXPECT_TRUE(consult::selectSection(store, keyword))
-            << keyword << ": error " << static_cast<int>(store.lastError());
+        const consult::StoreResult selected = consult::selectSection(store, keyword);
+        EXPECT_TRUE(selected) << keyword << ": error " << static_cast<int>(selected.error);
         EXPECT_GT(consult::sectionRowCount(store), 0) << keyword;
     }
 }
@@ -127,7 +131,7 @@ TEST_F(ShippedText, IndexFileReproducesEveryRowAndEverySection) {
         ASSERT_TRUE(fs::exists(index_));
         fromText = store.rows();
         for (const std::string& keyword : keywords) {
-            consult::selectSection(store, keyword);
+            static_cast<void>(consult::selectSection(store, keyword));
             sectionsFromText.push_back(consult::tests::currentSection(store));
         }
     }
@@ -136,7 +140,8 @@ TEST_F(ShippedText, IndexFileReproducesEveryRowAndEverySection) {
     const std::string indexBytes = support::readFile(index_);
     const std::string rowLines = indexBytes.substr(0, indexBytes.find('\x1a'));
     EXPECT_EQ(indexBytes.substr(rowLines.size()),
-              consult::indexCheckLine(rowLines, fs::file_size(text_), fromText.size()));
+              consult::indexCheckLine(rowLines, consult::textCheckOf(support::readFile(text_)),
+                                      fromText.size()));
     std::istringstream index(rowLines);
     std::vector<std::string> indexLines;
     for (std::string line; std::getline(index, line);) {

@@ -44,7 +44,11 @@ class FirstReportFrame : public benchmark::Fixture {
         if (fromIndex) {
             consult::SectionStore store(consult::kRecommendationCapacity,
                                         consult::kRecommendationWidth);
-            consult::loadRecommendationText(store, consult::kRecommendationFile);  // writes it
+            if (!consult::loadRecommendationText(store,
+                                                 consult::kRecommendationFile)) {  // writes it
+                state.SkipWithError("load failed");
+                return;
+            }
         }
         std::size_t frameBytes = 0;
         for (auto _ : state) {

@@ -209,7 +209,9 @@ TEST(HelpWindow, TheStoreHoldsAtMost270Rows) {
     } cases[] = {
         {"270 rows", "*A\n" + lines("x", 269), true},
         {"271 rows", "*A\n" + lines("x", 270), false},
-        {"a 271st line in an on-demand section", lines("x", 269) + "*B,A\nbody\n", false},
+        // The body of an on-demand section is not stored, so it is not counted either.
+        {"a 271st line in an on-demand section", lines("x", 269) + "*B,A\nbody\n", true},
+        {"a 271st stored row after an on-demand section", lines("x", 269) + "*B,A\n*C\n", false},
     };
     for (const auto& c : cases) {
         HelpRun run(c.file);

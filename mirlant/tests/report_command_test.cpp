@@ -114,6 +114,47 @@ TEST_F(ReportCommandTest, AMissingTextGivesTheErrorWindowsMessageAndStatusOne) {
               "Read Installation Instructions: All MIRLANT files must be in same directory.\n");
 }
 
+TEST_F(ReportCommandTest, AnIndexThatCannotBeCreatedIsNamed) {
+    std::filesystem::create_directory(dir.path() / "mirlant.inx");
+    const Outcome outcome = run("1,1,3,2,4,1,100,1,2");
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err.substr(0, outcome.err.find('\n')),
+              "mirlant: CAN'T PROCESS RECOMMENDATIONS!  CAN'T CREATE 'MIRLANT.INX' FILE");
+}
+
+// A report that lacks a section its rules name is still written, with a row naming each missing
+// section, but it is not a success.
+TEST_F(ReportCommandTest, MissingSectionsAreNamedAndTheStatusIsOne) {
+    std::string tooBig = "*DISCLAIM,A\n";
+    for (int i = 0; i < 601; ++i) tooBig += "line\n";
+    const std::string shipped = support::readFile(kShippedText);
+    const struct {
+        const char* name;
+        std::string text;
+        std::string missing;  // the keywords standard error names
+    } cases[] = {
+        {"Empty", "", " *DISCLAIM *RAND *WHAT_DES *D-COMP1-INT *S-2SAMPLE-INT"},
+        {"NoSections", "a line of text\nanother\n",
+         " *DISCLAIM *RAND *WHAT_DES *D-COMP1-INT *S-2SAMPLE-INT"},
+        {"SectionTooBigForTheStore",
+         shipped.substr(0, shipped.find("*DISCLAIM")) + tooBig +
+             shipped.substr(shipped.find('*', shipped.find("*DISCLAIM") + 1)),
+         " *DISCLAIM"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        support::writeFile(textFile, c.text);
+        std::filesystem::remove(dir.path() / "mirlant.inx");
+        const Outcome outcome = run("1,1,3,2,4,1,100,1,2");
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.err,
+                  "mirlant: " + textFile.string() + " lacks the sections" + c.missing + "\n");
+        EXPECT_NE(outcome.out.find("  *** MISSING FROM MIRLANT.TXT: *DISCLAIM\n"),
+                  std::string::npos);
+    }
+}
+
 // A printer that keeps every byte it is sent.
 struct KeptPrinter : platform::PrinterPort {
     std::string bytes;

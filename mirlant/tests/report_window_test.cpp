@@ -296,7 +296,10 @@ TEST_F(ReportWindowTest, AssemblyShowsTheReportWithTheHintOrTheLoadFailure) {
     EXPECT_TRUE(s.everShown(21, "CAN'T FIND/READ 'MIRLANT.TXT' FILE"));
     EXPECT_FALSE(report->window.isOpen());
 
-    s.directory.write("mirlant.txt", "*DISCLAIM\nUse with care.\n*RAND\nRandom.\n*WHAT_DES\n");
+    // A text without a section the report needs: the report names it and the MESSAGE LINE says
+    // so, with the ERROR BEEP.
+    const std::string partial = "*DISCLAIM\nUse with care.\n*RAND\nRandom.\n";
+    s.directory.write("mirlant.txt", partial);
     s.backend.pushKeys({kDown});
     s.run([&](Screen&) {
         assembleReport(*report, choices, services);
@@ -304,8 +307,22 @@ TEST_F(ReportWindowTest, AssemblyShowsTheReportWithTheHintOrTheLoadFailure) {
     });
     EXPECT_EQ(shown(3), "Use with care.");
     EXPECT_EQ(shown(7), "Random.");
-    EXPECT_EQ(s.row(24).substr(1, kHint.size()), kHint);
+    EXPECT_TRUE(s.everShown(24, std::string(consult::kMissingSectionsHint)));
+    EXPECT_EQ(s.backend.countTones(100, 10), 2);  // the load failure's and this one
+    EXPECT_NE(std::find(report->text.rows().begin(), report->text.rows().end(),
+                        "  *** MISSING FROM MIRLANT.TXT: *WHAT_DES"),
+              report->text.rows().end());
     EXPECT_EQ(s.backend.lastCursor(), (CursorState{2, 1, true}));
+
+    // With every section there, the scroll hint.
+    report = openReportWindow(s.screen, keys);
+    s.directory.write("mirlant.txt", partial + "*WHAT_DES\n");
+    s.backend.pushKeys({kDown});
+    s.run([&](Screen&) {
+        assembleReport(*report, choices, services);
+        return 0;
+    });
+    EXPECT_EQ(s.row(24).substr(1, kHint.size()), kHint);
 }
 
 // Printing through a private print spooler.

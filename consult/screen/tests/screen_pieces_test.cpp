@@ -34,27 +34,33 @@ std::string centred(std::string_view text) {
 TEST_F(ScreenPiecesTest, LoadFailureWindowNamesTheCauseAndWaitsForAKey) {
     const std::string pressAnyKey =
         centred("PRESS ANY KEY TO RETURN TO MENU (SELECT QUIT FROM MENU)");
+    const std::string advice =
+        centred("Read Installation Instructions: All MIRLANT files must be in same directory.");
     const struct {
-        StoreError error;
+        StoreResult result;
         std::string row0;
         std::string row1;
     } cases[] = {
-        {StoreError::CannotOpen,
+        {{StoreError::CannotOpen},
          centred("CAN'T PROCESS RECOMMENDATIONS!  CAN'T FIND/READ 'MIRLANT.TXT' FILE"),
-         centred("Read Installation Instructions: All MIRLANT files must be in same directory.")},
-        {StoreError::Full, centred("NOT ENOUGH MEMORY TO PROCESS REPORT!"), centred("")},
-        {StoreError::NoMemory, centred("NOT ENOUGH MEMORY TO PROCESS REPORT!"), centred("")},
-        {StoreError::IndexWrite, centred(""), centred("")},
+         advice},
+        // The same code for an index that cannot be made, naming the index.
+        {{StoreError::CannotOpen, StoreFile::Index},
+         centred("CAN'T PROCESS RECOMMENDATIONS!  CAN'T CREATE 'MIRLANT.INX' FILE"),
+         advice},
+        {{StoreError::Full}, centred("NOT ENOUGH MEMORY TO PROCESS REPORT!"), centred("")},
+        {{StoreError::NoMemory}, centred("NOT ENOUGH MEMORY TO PROCESS REPORT!"), centred("")},
+        {{StoreError::IndexWrite, StoreFile::Index}, centred(""), centred("")},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.error));
+        SCOPED_TRACE(static_cast<int>(c.result.error));
         backend_ = screen::HeadlessBackend{};
         messageLine_.writeCentred("an earlier message");
         const screen::CellBuffer before = screen_.cells();
         messageLine_.clear();
         const screen::CellBuffer cleared = screen_.cells();
         backend_.pushKeys({'x'});
-        showLoadFailure(screen_, messageLine_, c.error);
+        showLoadFailure(screen_, messageLine_, c.result);
 
         expectOneErrorBeep();
         EXPECT_EQ(backend_.keysLeft(), 0);
