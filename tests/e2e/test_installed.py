@@ -150,8 +150,10 @@ class InstalledTest(unittest.TestCase):
         with open(os.path.join(self.dir, "mirlant.txt"), "w") as f:
             f.write("*DISCLAIM\nOwn copy.\n")
         own = run([self.program("mirlant"), "--report", ANSWERS], self.dir)
-        self.assertEqual(own.returncode, 0, own.stderr)
         self.assertIn("Own copy.", own.stdout)
+        # A copy without the other sections the report needs says so.
+        self.assertEqual(own.returncode, 1)
+        self.assertIn("lacks the sections *RAND", own.stderr)
 
     def test_report_from_a_data_folder_that_cannot_be_written_works_from_the_text(self):
         os.remove(os.path.join(self.data, "mirlant.inx"))
