@@ -13,6 +13,7 @@
 #include "platform/data_files.hpp"
 #include "platform/files.hpp"
 #include "platform/printer_choice.hpp"
+#include "screen/terminal/terminal_options.hpp"
 #include "screen/terminal/terminal_program.hpp"
 
 namespace {
@@ -23,11 +24,14 @@ constexpr std::array kOptions{platform::kHelpOption,
                               platform::kVersionOption,
                               platform::kPrinterOption,
                               platform::kPrintFileOption,
+                              screen::kColoursOption,
+                              screen::kNoMouseOption,
                               kReportOption,
                               kPrintOption};
 
 constexpr std::string_view kUsage =
     "Usage: mirlant [--printer NAME | --print-file PATH]\n"
+    "               [--colours=rgb|256|16|mono] [--no-mouse]\n"
     "       mirlant --report ANSWERS [--print]\n"
     "       mirlant --help | --version\n"
     "\n"
@@ -35,6 +39,11 @@ constexpr std::string_view kUsage =
     "\n"
     "  --printer NAME     print to the print queue NAME\n"
     "  --print-file PATH  print to the file PATH (default: mirlant.prn here)\n"
+    "  --colours=MODE     show colours as MODE: rgb (the exact PC colours), 256\n"
+    "                     (the nearest of the 256-colour table), 16 (the\n"
+    "                     terminal's own colours) or mono; without it, as the\n"
+    "                     terminal says\n"
+    "  --no-mouse         leave the mouse to the terminal (to select text)\n"
     "  --report ANSWERS   write the report for the nine answers of a session, in\n"
     "                     box order and separated by commas: sampling,\n"
     "                     independence, focus, complexity, dependent level,\n"
@@ -46,8 +55,8 @@ constexpr std::string_view kUsage =
 
 constexpr platform::ProgramUsage kProgramUsage{"mirlant", kUsage};
 
-int runConsultant(platform::PrinterPort& printer) {
-    return screen::runTerminalProgram("mirlant", [&printer](screen::Screen& scr) {
+int runConsultant(const platform::CommandLine& line, platform::PrinterPort& printer) {
+    return screen::runTerminalProgram(kProgramUsage, line, [&printer](screen::Screen& scr) {
         // One key table for all of the consultant's scroll windows.
         screen::ScrollKeyTable scrollKeys;
         mirlant::HelpWindow help(scr, scrollKeys);
@@ -104,5 +113,5 @@ int main(int argc, char** argv) {
     // moment.
     const std::unique_ptr<platform::PrinterPort> printer =
         platform::openPrinter(platform::printerRequest(line), "mirlant.prn");
-    return runConsultant(*printer);
+    return runConsultant(line, *printer);
 }

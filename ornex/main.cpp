@@ -4,21 +4,27 @@
 
 #include "ornex/tutorial.hpp"
 #include "platform/command_line.hpp"
+#include "screen/terminal/terminal_options.hpp"
 #include "screen/terminal/terminal_program.hpp"
 
 namespace {
 
-constexpr std::array kOptions{platform::kHelpOption, platform::kVersionOption};
+constexpr std::array kOptions{platform::kHelpOption, platform::kVersionOption,
+                              screen::kColoursOption, screen::kNoMouseOption};
 
 constexpr std::string_view kUsage =
-    "Usage: ornex\n"
+    "Usage: ornex [--colours=rgb|256|16|mono] [--no-mouse]\n"
     "       ornex --help | --version\n"
     "\n"
     "The tutorial of the mirlant statistics consultant, full-screen in the terminal.\n"
     "Any other argument is ignored.\n"
     "\n"
-    "  -h, --help  show this help and exit\n"
-    "  --version   show the version and exit\n";
+    "  --colours=MODE  show colours as MODE: rgb (the exact PC colours), 256 (the\n"
+    "                  nearest of the 256-colour table), 16 (the terminal's own\n"
+    "                  colours) or mono; without it, as the terminal says\n"
+    "  --no-mouse      leave the mouse to the terminal (to select text)\n"
+    "  -h, --help      show this help and exit\n"
+    "  --version       show the version and exit\n";
 
 constexpr platform::ProgramUsage kProgramUsage{"ornex", kUsage};
 
@@ -33,5 +39,5 @@ int main(int argc, char** argv) {
             platform::answerCommonOptions(line, kProgramUsage, std::cout, std::cerr, true)) {
         return *status;
     }
-    return screen::runTerminalProgram("ornex", ornex::runTutorial);
+    return screen::runTerminalProgram(kProgramUsage, line, ornex::runTutorial);
 }

@@ -10,10 +10,11 @@ build_packages=(cmake g++ make pkg-config libncurses-dev libcups2-dev)
 # The tests and the test script add these.
 # tzdata: the date tests convert times in named zones (Europe/Berlin).
 # cups-daemon and cups-client give the tests a private print spooler of their own. man-db: the
-# manual pages are rendered in a test.
+# manual pages are rendered in a test. ncurses-term: the direct-colour terminal descriptions
+# (xterm-direct) the colour tests use.
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev
                clang-format-14 python3 python3-pyte locales tzdata cups-daemon cups-client
-               man-db)
+               man-db ncurses-term)
 # The package tests: dpkg-dev (cpack finds the Debian package's dependencies with it), lintian,
 # rpm (rpmbuild for cpack -G RPM, rpm to read the package), bash-completion and zsh for the
 # completion scripts, file (cpack's strip step tells programs from data with it).

@@ -5,6 +5,7 @@
 
 #include "platform/command_line.hpp"
 #include "platform/printer_choice.hpp"
+#include "screen/terminal/terminal_options.hpp"
 #include "screen/terminal/terminal_program.hpp"
 #include "vanto/main_menu.hpp"
 #include "vanto/run_command.hpp"
@@ -17,11 +18,14 @@ constexpr std::array kOptions{platform::kHelpOption,
                               platform::kVersionOption,
                               platform::kPrinterOption,
                               platform::kPrintFileOption,
+                              screen::kColoursOption,
+                              screen::kNoMouseOption,
                               kRunOption,
                               kCsvOption};
 
 constexpr std::string_view kUsage =
     "Usage: vanto [--printer NAME | --print-file PATH]\n"
+    "               [--colours=rgb|256|16|mono] [--no-mouse]\n"
     "       vanto --run [--csv] KIND [name=value ...]\n"
     "       vanto --help | --version\n"
     "\n"
@@ -30,6 +34,11 @@ constexpr std::string_view kUsage =
     "\n"
     "  --printer NAME     print to the print queue NAME\n"
     "  --print-file PATH  print to the file PATH (default: vanto.prn here)\n"
+    "  --colours=MODE     show colours as MODE: rgb (the exact PC colours), 256\n"
+    "                     (the nearest of the 256-colour table), 16 (the\n"
+    "                     terminal's own colours) or mono; without it, as the\n"
+    "                     terminal says\n"
+    "  --no-mouse         leave the mouse to the terminal (to select text)\n"
     "  --run KIND         write one run to standard output, byte for byte as it\n"
     "                     is printed; KIND is 1 uniform integers, 2 uniform\n"
     "                     decimals, 3 standard normal, 4 normal, 5 approximate\n"
@@ -64,6 +73,7 @@ int main(int argc, char** argv) {
     // moment.
     const std::unique_ptr<platform::PrinterPort> printer =
         platform::openPrinter(platform::printerRequest(line), "vanto.prn");
-    return screen::runTerminalProgram(
-        "vanto", [&printer](screen::Screen& scr) { return vanto::runVanto(scr, *printer); });
+    return screen::runTerminalProgram(kProgramUsage, line, [&printer](screen::Screen& scr) {
+        return vanto::runVanto(scr, *printer);
+    });
 }

@@ -8,7 +8,7 @@
 int main() {
     const std::string text(consult::kRecommendationFile);
     const consult::ConsultationChoices choices = mirlant::bench::longestReport(text);
-    return screen::runTerminalProgram("report_probe", [&choices](screen::Screen& screen) {
+    return screen::runTerminalProgram("report_probe", {}, [&choices](screen::Screen& screen) {
         platform::PrintFile printer("mirlant.prn");
         platform::SystemDateTime clock;
         mirlant::bench::confirmAndShowReport(screen, choices, printer, clock);

@@ -60,7 +60,8 @@ void BM_WriterOnStartUpFrames(benchmark::State& state) {
     std::string bytes;
     std::size_t total = 0;
     for (auto _ : state) {
-        screen::ScreenWriter writer(mirlant::bench::xtermCaps(), true, false);
+        screen::ScreenWriter writer(mirlant::bench::xtermCaps(), true,
+                                    screen::ColourMode::Table256);
         total = 0;
         for (const screen::CellBuffer& frame : frames) {
             bytes.clear();

@@ -19,7 +19,7 @@ const screen::TerminalCaps& xtermCaps();
 
 class WriterBackend : public screen::Backend {
   public:
-    WriterBackend() : writer_(xtermCaps(), true, false) {}
+    WriterBackend() : writer_(xtermCaps(), true, screen::ColourMode::Table256) {}
 
     void present(const screen::CellBuffer& cells, const screen::CursorState& cursor) override;
     std::optional<screen::KeyCode> readKey(int) override {

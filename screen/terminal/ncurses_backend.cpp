@@ -105,9 +105,13 @@ bool environmentHas(const char* name) {
     return value != nullptr && value[0] != '\0';
 }
 
-// NO_COLOR (https://no-color.org): any non-empty value asks for no colours.
-bool noColourWanted() {
-    return environmentHas("NO_COLOR");
+// NO_COLOR (https://no-color.org): any non-empty value asks for no colours. COLORTERM is how
+// terminals with direct colour announce it where TERM names a description without it.
+ColourRequest colourRequest(const TerminalOptions& options) {
+    const char* announced = std::getenv("COLORTERM");
+    const std::string_view colourTerm = announced == nullptr ? "" : announced;
+    return {options.colours, environmentHas("NO_COLOR"),
+            colourTerm == "truecolor" || colourTerm == "24bit"};
 }
 
 // What TERM cannot tell about rep. tmux (3.3, Debian's) and GNU screen, which tell the programs
@@ -267,11 +271,11 @@ NcursesBackend* gOpen = nullptr;
 class NcursesBackend final : public Backend {
   public:
     // reset: what gives the terminal back without ncurses (attributes, cursor, keypad, screen).
-    NcursesBackend(SCREEN* screen, TerminalCaps caps, bool console, const termios& shellModes,
-                   std::string reset, std::string restoreCursor)
+    NcursesBackend(SCREEN* screen, TerminalCaps caps, const TerminalOptions& options, bool console,
+                   const termios& shellModes, std::string reset, std::string restoreCursor)
         : screen_(screen),
           caps_(std::move(caps)),
-          writer_(caps_, localeIsUtf8(), noColourWanted()),
+          writer_(caps_, localeIsUtf8(), chooseColourMode(caps_, colourRequest(options))),
           restoreCursor_(std::move(restoreCursor)),
           console_(console) {
         extraKeys_ = bindExtraKeys();
@@ -549,7 +553,7 @@ void setInputModes() {
 
 }  // namespace
 
-std::unique_ptr<Backend> openTerminal(std::string& error) {
+std::unique_ptr<Backend> openTerminal(const TerminalOptions& options, std::string& error) {
     // Without the locale's character set wide characters come out as blanks. The other
     // categories stay "C": nothing here formats by them, and loading each costs start-up time.
     std::setlocale(LC_CTYPE, "");
@@ -590,8 +594,8 @@ std::unique_ptr<Backend> openTerminal(std::string& error) {
     const bool console = platform::isVirtualConsole(STDOUT_FILENO);
     platform::saveTerminalReset(STDOUT_FILENO, reset, shellModes, console);
     setInputModes();
-    return std::make_unique<NcursesBackend>(screen, std::move(caps), console, shellModes, reset,
-                                            std::move(restoreCursor));
+    return std::make_unique<NcursesBackend>(screen, std::move(caps), options, console, shellModes,
+                                            reset, std::move(restoreCursor));
 }
 
 }  // namespace screen

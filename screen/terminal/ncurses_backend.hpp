@@ -6,6 +6,7 @@
 #include <string>
 
 #include "screen/backend.hpp"
+#include "terminal_options.hpp"
 
 namespace screen {
 
@@ -13,6 +14,6 @@ namespace screen {
 // that terminfo does not know or that cannot place the cursor) returns nullptr and says why in
 // error. Destroying the back end gives the terminal back (alternate screen left, modes reset).
 // Only one can be open at a time.
-std::unique_ptr<Backend> openTerminal(std::string& error);
+std::unique_ptr<Backend> openTerminal(const TerminalOptions& options, std::string& error);
 
 }  // namespace screen

@@ -4,33 +4,21 @@
 namespace screen {
 namespace {
 
-// PC colour number (0 black, 1 blue, 2 green, 3 cyan, 4 red, 5 magenta, 6 brown, 7 grey) to
-// the terminal's colour number, which orders red and blue the other way round.
-constexpr std::int8_t kTerminalColour[8] = {0, 4, 2, 6, 1, 5, 3, 7};
-
-ColourMode chooseMode(const TerminalCaps& caps, bool noColour) {
-    if (noColour || !caps.foreground.present() || !caps.background.present()) {
-        return ColourMode::Monochrome;
-    }
-    if (caps.colours >= 16) return ColourMode::SixteenColours;
-    if (caps.colours >= 8) return ColourMode::EightColours;
-    return ColourMode::Monochrome;
-}
-
 Pen penFor(std::uint8_t attr, ColourMode mode) {
     const int foreground = attr & 0x0F;
     const int background = (attr >> 4) & 0x07;
     Pen pen;
     pen.blink = (attr & 0x80) != 0;
     switch (mode) {
+        case ColourMode::Direct:
+        case ColourMode::Table256:
         case ColourMode::SixteenColours:
-            pen.foreground =
-                static_cast<std::int8_t>(kTerminalColour[foreground & 7] + (foreground & 8));
-            pen.background = kTerminalColour[background];
+            pen.foreground = static_cast<std::int8_t>(foreground);
+            pen.background = static_cast<std::int8_t>(background);
             break;
         case ColourMode::EightColours:
-            pen.foreground = kTerminalColour[foreground & 7];
-            pen.background = kTerminalColour[background];
+            pen.foreground = static_cast<std::int8_t>(foreground & 7);
+            pen.background = static_cast<std::int8_t>(background);
             pen.bold = (foreground & 8) != 0;
             break;
         case ColourMode::Monochrome:
@@ -43,11 +31,12 @@ Pen penFor(std::uint8_t attr, ColourMode mode) {
     return pen;
 }
 
-// "ESC [ params m" with nothing else: a sequence that can take more parameters.
+// "ESC [ params m" with nothing else: a sequence that can take more parameters. A parameter
+// may have sub-parameters after colons (a direct colour's "38:2::170:85:0").
 bool isPlainSgr(std::string_view s) {
     if (s.size() < 3 || s[0] != '\033' || s[1] != '[' || s.back() != 'm') return false;
     for (char c : s.substr(2, s.size() - 3)) {
-        if ((c < '0' || c > '9') && c != ';') return false;
+        if ((c < '0' || c > '9') && c != ';' && c != ':') return false;
     }
     return true;
 }
@@ -68,8 +57,7 @@ std::string_view sgrParameters(std::string_view s) {
 
 }  // namespace
 
-PenSet::PenSet(const TerminalCaps& caps, bool noColour)
-    : caps_(caps), mode_(chooseMode(caps, noColour)) {
+PenSet::PenSet(const TerminalCaps& caps, ColourMode mode) : caps_(caps), mode_(mode) {
     for (int attr = 0; attr < 256; ++attr) {
         pens_[static_cast<std::size_t>(attr)] = penFor(static_cast<std::uint8_t>(attr), mode_);
     }
@@ -84,8 +72,12 @@ PenSet::PenSet(const TerminalCaps& caps, bool noColour)
         appearance_[a] = static_cast<std::uint8_t>(owner);
     }
     if (mode_ == ColourMode::Monochrome) return;
-    for (int c = 0; c < 16; ++c) foregrounds_[static_cast<std::size_t>(c)] = caps.foreground(c);
-    for (int c = 0; c < 8; ++c) backgrounds_[static_cast<std::size_t>(c)] = caps.background(c);
+    for (int c = 0; c < 16; ++c) {
+        foregrounds_[static_cast<std::size_t>(c)] = colourSequence(caps, mode_, c, false);
+    }
+    for (int c = 0; c < 8; ++c) {
+        backgrounds_[static_cast<std::size_t>(c)] = colourSequence(caps, mode_, c, true);
+    }
 }
 
 bool PenSet::hidesCharacter(std::uint8_t attr) const {

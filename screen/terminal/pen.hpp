@@ -6,14 +6,13 @@
 #include <cstdint>
 #include <string>
 
+#include "colour_path.hpp"
 #include "terminal_caps.hpp"
 
 namespace screen {
 
-enum class ColourMode { Monochrome, EightColours, SixteenColours };
-
 struct Pen {
-    std::int8_t foreground = -1;  // terminal colour number; -1: the terminal's default
+    std::int8_t foreground = -1;  // PC colour number; -1: the terminal's default
     std::int8_t background = -1;
     bool bold = false;
     bool blink = false;
@@ -23,8 +22,7 @@ struct Pen {
 
 class PenSet {
   public:
-    // The colour mode follows from the terminal's colours and NO_COLOR.
-    PenSet(const TerminalCaps& caps, bool noColour);
+    PenSet(const TerminalCaps& caps, ColourMode mode);
 
     ColourMode mode() const { return mode_; }
     const Pen& operator[](std::uint8_t attr) const { return pens_[attr]; }

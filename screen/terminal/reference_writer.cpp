@@ -3,10 +3,10 @@
 
 namespace screen {
 
-ReferenceWriter::ReferenceWriter(const TerminalCaps& caps, bool utf8, bool noColour)
+ReferenceWriter::ReferenceWriter(const TerminalCaps& caps, bool utf8, ColourMode colours)
     : caps_(caps),
       glyphs_(utf8, caps.enterAcs.empty() ? std::string_view() : caps.acsPairs),
-      pens_(caps, noColour),
+      pens_(caps, colours),
       lineDrawing_(!utf8 && !caps.enterAcs.empty()) {}
 
 void ReferenceWriter::update(std::string& out, const CellBuffer& cells, const CursorState& cursor) {

@@ -17,7 +17,7 @@ namespace screen {
 class ReferenceWriter {
   public:
     // The terminal is 80 x 25, as the model is.
-    ReferenceWriter(const TerminalCaps& caps, bool utf8, bool noColour);
+    ReferenceWriter(const TerminalCaps& caps, bool utf8, ColourMode colours);
 
     // Append what makes the terminal show cells and cursor; the first frame clears the screen.
     void update(std::string& out, const CellBuffer& cells, const CursorState& cursor);

@@ -46,10 +46,10 @@ bool sameWord(const T* a, const T* b) {
 
 }  // namespace
 
-ScreenWriter::ScreenWriter(const TerminalCaps& caps, bool utf8, bool noColour)
+ScreenWriter::ScreenWriter(const TerminalCaps& caps, bool utf8, ColourMode colours)
     : caps_(caps),
       glyphs_(utf8, caps.enterAcs.empty() ? std::string_view() : caps.acsPairs),
-      pens_(caps, noColour),
+      pens_(caps, colours),
       lineDrawing_(!utf8 && !caps.enterAcs.empty()),
       sgr0LeavesAcs_(!caps.exitAcs.empty() && caps.sgr0.find(caps.exitAcs) != std::string::npos),
       across_{caps.columnAddress, caps.cursorRightN, caps.cursorLeftN, caps.cursorRight,

@@ -18,7 +18,7 @@ namespace screen {
 
 class ScreenWriter {
   public:
-    ScreenWriter(const TerminalCaps& caps, bool utf8, bool noColour);
+    ScreenWriter(const TerminalCaps& caps, bool utf8, ColourMode colours);
 
     const PenSet& pens() const { return pens_; }
 

@@ -206,6 +206,9 @@ TerminalCaps loadTerminalCaps() {
     caps.autoMargins = flagCap("am");
     caps.lateWrap = flagCap("xenl");
     caps.backColourErase = flagCap("bce");
+    // ncurses also allows RGB as a number (bits per component) or a string.
+    caps.directColour =
+        flagCap("RGB") || flagCap("Tc") || tigetnum("RGB") > 0 || !stringCap("RGB").empty();
     return caps;
 }
 

@@ -64,6 +64,9 @@ struct TerminalCaps {
     bool autoMargins = false;      // am: writing the last column wraps
     bool lateWrap = false;         // xenl: ... but only when the next character comes
     bool backColourErase = false;  // bce: erasing fills with the current background
+    // RGB (ncurses) or Tc (tmux): the terminal shows colours given by their red, green and blue;
+    // with RGB and colors = 2^24, setaf and setab take them packed as 0xRRGGBB.
+    bool directColour = false;
     // rep repeats a character of more than one byte too. Terminals that announce rep do, but
     // a multiplexer in between may not: tmux 3.3, run where TERM still names the outer
     // terminal, repeats ASCII only and drops the repetition of a UTF-8 character.

@@ -4,7 +4,8 @@ whiptail) measured in the same run where they are installed: bytes to the comple
 and per menu move against the estimated minimum for the cells that changed, the CPU time to
 the first menu, write() calls, and peak resident memory; then the bytes per key of the scroll
 windows (the REPORT WINDOW's Down and PgDn, the HELP WINDOW's Right) beside the estimated
-minimum. It reports figures; it checks nothing.
+minimum; and the menu moves on each colour path (16, 256, direct colour). It reports figures;
+it checks nothing.
 
 Every program runs in an 80 x 25 pseudo-terminal under ptyrec.py (beside this file; it needs
 Debian's python3-pyte), --repeat times each. The peers show a 4-item menu and are moved on it
@@ -42,14 +43,19 @@ REPORT_KEYS = [(None, "Down", 21), ("REPORT WINDOW Down at the bottom", "Down", 
                ("REPORT WINDOW PgDn", "PgDn", 3)]
 HELP_KEYS = [(None, "F1", 1), (None, "Home", 1), ("HELP WINDOW Right", "Right", 6)]
 
+# mirlant on each colour path: the terminal's 16 colours, the 256-colour table, the exact
+# colours (from xterm-direct's terminfo); the estimate counts the SGR form of each path.
+COLOUR_PATHS = [("16", "xterm-256color", ()), ("256", "xterm-256color", ()),
+                ("rgb", "xterm-direct", ("--direct-colour",))]
 
-def runs(argv, cwd, term, keymode, wait_text, moves, end, repeat):
+
+def runs(argv, cwd, term, keymode, wait_text, moves, end, repeat, flags=()):
     results = []
     for _ in range(repeat):
         with tempfile.NamedTemporaryFile(suffix=".json") as out:
             subprocess.run([sys.executable, PTYREC, "--term", term, "--keymode", keymode,
                             "--wait-text", wait_text, "--keys", moves, "--end", end,
-                            "--json", out.name, "--quiet", "--"] + argv,
+                            "--json", out.name, "--quiet"] + list(flags) + ["--"] + argv,
                            cwd=cwd, check=True, stdout=subprocess.DEVNULL)
             results.append(json.load(open(out.name)))
     return results
@@ -118,6 +124,10 @@ def main():
             if args.report_probe:
                 scrolling.update(per_key([os.path.abspath(args.report_probe)], cwd, term, keymode,
                                          "Press [F10] to Print", REPORT_KEYS, "Esc"))
+        for path, term, flags in COLOUR_PATHS:
+            figures["mirlant --colours=" + path] = summarise(
+                runs([mirlant, "--colours=" + path], cwd, term, "xterm", hint, MIRLANT_MOVES,
+                     "4 Enter", args.repeat, flags))
         for peer in ("dialog", "whiptail"):
             path = shutil.which(peer)
             if path:

@@ -4,7 +4,8 @@
 //   q: exit 0   x: exit 3   c: run the program named on the command line, then redraw
 //   t: throw an exception that nothing catches
 // With --frames FILE it shows a fixed series of frames instead, one per key (q ends it early),
-// and appends each frame's cells and cursor to FILE once it has been drawn.
+// and appends each frame's cells and cursor to FILE once it has been drawn. A first argument
+// --colours=MODE chooses the colour mode as the programs' option does.
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
@@ -136,8 +137,14 @@ int showFrames(screen::Backend& backend, const char* path, const char* child) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    screen::TerminalOptions options;
+    if (argc > 1 && std::strncmp(argv[1], "--colours=", 10) == 0) {
+        options.colours = screen::colourModeNamed(argv[1] + 10);
+        ++argv;
+        --argc;
+    }
     std::string error;
-    auto backend = screen::openTerminal(error);
+    auto backend = screen::openTerminal(options, error);
     if (!backend) {
         std::fprintf(stderr, "term_probe: %s\n", error.c_str());
         return 1;

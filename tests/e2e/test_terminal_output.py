@@ -1,6 +1,8 @@
 """What the ncursesw back end writes, replayed through a terminal emulator (pyte): after every
 frame of term_probe --frames the emulated screen equals the model cell for cell, under five
-TERMs, in a UTF-8 locale and in LANG=C, across a resize and a child program."""
+TERMs, in a UTF-8 locale and in LANG=C, across a resize and a child program; and on each colour
+path (direct colour, the 256-colour table, the terminal's 16 or 8 colours, monochrome) the
+colours arrive as the values that path gives them."""
 
 import json
 import os
@@ -27,6 +29,12 @@ pyte.graphics.TEXT.update({5: "+strikethrough", 25: "-strikethrough"})
 
 # PC colour order (black blue green cyan red magenta brown grey) as pyte names the terminal's.
 PC_COLOURS = ["black", "blue", "green", "cyan", "red", "magenta", "brown", "white"]
+
+# The PC's 16 colours exactly, as pyte reports a direct colour, and the entries of the 256-colour
+# table nearest to them.
+PC_RGB = ["000000", "0000aa", "00aa00", "00aaaa", "aa0000", "aa00aa", "aa5500", "aaaaaa",
+          "555555", "5555ff", "55ff55", "55ffff", "ff5555", "ff55ff", "ffff55", "ffffff"]
+PC_TABLE = [16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231]
 
 # Code page 437 as Unicode, as the PC shows it (0 and 0xFF as blanks).
 CP437 = [" "] + [chr(c) for c in (
@@ -60,7 +68,8 @@ import curses, json, os, sys
 curses.setupterm(sys.argv[1], os.open(os.devnull, os.O_WRONLY))
 text = lambda name: (curses.tigetstr(name) or b"").decode("latin-1")
 print(json.dumps({"acsc": text("acsc"), "smacs": text("smacs"), "setaf": text("setaf"),
-                  "civis": text("civis"), "colors": curses.tigetnum("colors")}))
+                  "civis": text("civis"), "colors": curses.tigetnum("colors"),
+                  "rgb": curses.tigetflag("RGB") > 0}))
 """
 
 
@@ -73,13 +82,19 @@ def terminfo(term):
 class Terminal:
     """The capabilities of one TERM that decide what the screen must show."""
 
-    def __init__(self, term, env):
+    def __init__(self, term, env, chosen=None):
         caps = terminfo(term)
         acsc = caps["acsc"] if caps["smacs"] else ""
         self.acs = dict(zip(acsc[0::2], acsc[1::2]))
         colours = caps["colors"]
-        if env.get("NO_COLOR") or colours < 8 or not caps["setaf"]:
+        if chosen:
+            self.mode = "8" if chosen == "16" and colours < 16 else chosen
+        elif env.get("NO_COLOR") or colours < 8 or not caps["setaf"]:
             self.mode = "mono"
+        elif caps["rgb"] or env.get("COLORTERM") in ("truecolor", "24bit"):
+            self.mode = "rgb"
+        elif colours >= 256:
+            self.mode = "256"
         else:
             self.mode = "16" if colours >= 16 else "8"
         self.utf8 = env["LANG"].endswith("UTF-8")
@@ -105,6 +120,12 @@ class Terminal:
         if self.mode == "mono":
             ch = " " if attr & 0x77 == 0 else self.glyph(code)
             return (ch, "default", "default", bool(fg & 8), blink, bg != 0)
+        if self.mode == "rgb":
+            return (self.glyph(code), PC_RGB[fg], PC_RGB[bg], None, blink, False)
+        if self.mode == "256":
+            table = pyte.graphics.FG_BG_256
+            return (self.glyph(code), table[PC_TABLE[fg]], table[PC_TABLE[bg]], None, blink,
+                    False)
         if self.mode == "16":
             name = ("bright" if fg & 8 else "") + PC_COLOURS[fg & 7]
             return (self.glyph(code), name, PC_COLOURS[bg], None, blink, False)
@@ -114,8 +135,8 @@ class Terminal:
 
 def shown(cell, terminal):
     # pyte takes the bright colours (90-97) for bold as well, and keeps that bold after a
-    # normal colour; with 16 colours bold is not used, so it is not compared.
-    bold = None if terminal.mode == "16" else cell.bold
+    # normal colour; with 16 colours or more bold is not used, so it is not compared.
+    bold = None if terminal.mode in ("16", "256", "rgb") else cell.bold
     return (cell.data, cell.fg, cell.bg, bold, cell.strikethrough, cell.reverse)
 
 
@@ -131,12 +152,15 @@ class AsciiRepeatScreen(ptyrec.RecScreen):
 class Probe:
     """term_probe --frames in a pty, its output fed to the patched pyte screen."""
 
-    def __init__(self, term, env, cols=80, rows=25, child=None, screen=ptyrec.RecScreen):
+    def __init__(self, term, env, cols=80, rows=25, child=None, screen=ptyrec.RecScreen,
+                 colours=None):
         self.dir = tempfile.TemporaryDirectory()
         self.model_file = os.path.join(self.dir.name, "frames")
-        argv = [PROBE, "--frames", self.model_file] + ([child] if child else [])
+        argv = [PROBE] + (["--colours=" + colours] if colours else []) + \
+            ["--frames", self.model_file] + ([child] if child else [])
         full_env = {k: v for k, v in os.environ.items()
-                    if k not in ("LINES", "COLUMNS", "LC_ALL", "NO_COLOR", "TMUX", "STY")}
+                    if k not in ("LINES", "COLUMNS", "LC_ALL", "NO_COLOR", "COLORTERM", "TMUX",
+                                 "STY")}
         full_env.update(env, TERM=term)
         self.pid, self.master, _ = ptyrec.spawn(argv, full_env, cols, rows)
         self.screen = screen(cols, rows)
@@ -239,7 +263,7 @@ class ScreenMatchesModel(unittest.TestCase):
         return probe
 
     def run_frames(self, term, env, **kwargs):
-        terminal = Terminal(term, env)
+        terminal = Terminal(term, env, kwargs.get("colours"))
         probe = self.probe(term, env, **kwargs)
         count = 0
         while True:
@@ -270,6 +294,38 @@ class ScreenMatchesModel(unittest.TestCase):
 
     def test_monochrome_when_no_colour_is_asked_for(self):
         self.run_frames("xterm-256color", {"LANG": "C.UTF-8", "NO_COLOR": "1"})
+
+    def test_every_frame_on_each_colour_path(self):
+        # Every attribute of the first frame in its colours: exact values with direct colour
+        # (from terminfo's colon form, or announced by COLORTERM), table entries, ANSI colours.
+        cases = [("xterm-direct", {}, None), ("xterm-256color", {"COLORTERM": "truecolor"}, None),
+                 ("tmux-256color", {"COLORTERM": "24bit"}, None),
+                 ("xterm-256color", {}, "rgb"), ("xterm-direct", {}, "256"),
+                 ("tmux-256color", {}, "16"), ("xterm-direct", {}, "mono")]
+        for term, env, colours in cases:
+            with self.subTest(term=term, env=env, colours=colours):
+                self.run_frames(term, dict(env, LANG="C.UTF-8"), colours=colours)
+
+    def test_yellow_on_brown_is_readable_on_every_path(self):
+        # Yellow text on a brown ground (the third choice box): the ANSI path sends yellow on
+        # ANSI 3, which many terminals paint yellow; the other paths must send two colours
+        # apart, brown itself where they can.
+        expected = {"rgb": ("ffff55", "aa5500"), "256": ("ffff5f", "af5f00"),
+                    "16": ("brightbrown", "brown")}
+        cases = [("xterm-direct", None, "rgb"), ("xterm-256color", None, "256"),
+                 ("tmux-256color", None, "256"), ("xterm-256color", "16", "16")]
+        for term, colours, path in cases:
+            with self.subTest(term=term, colours=colours):
+                env = {"LANG": "C.UTF-8"}
+                terminal = Terminal(term, env, colours)
+                self.assertEqual(terminal.mode, path)
+                probe = self.probe(term, env, colours=colours)
+                frame = probe.next_frame()
+                probe.assert_shows(terminal, frame, "first frame")
+                # The first frame has every attribute at (5 + attr / 32, attr % 32).
+                cell = probe.screen.buffer[5 + 0x6E // 32][0x6E % 32]
+                self.assertEqual((cell.fg, cell.bg), expected[path])
+                self.assertNotEqual(cell.fg, cell.bg)
 
     def test_screen_comes_back_after_a_child_program(self):
         child_dir = tempfile.TemporaryDirectory()

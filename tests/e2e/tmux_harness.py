@@ -250,10 +250,8 @@ class Cell:
     def pc_attribute(self):
         """The PC text attribute this cell shows: default colours count as grey on black,
         bold as bright."""
-        fg = 7 if self.fg is None else self.fg
-        bg = 0 if self.bg is None else self.bg
-        pc_fg = CURSES_TO_PC[fg & 7] | (8 if fg >= 8 or self.bold else 0)
-        pc_bg = CURSES_TO_PC[bg & 7]
+        pc_fg = pc_colour(7 if self.fg is None else self.fg) | (8 if self.bold else 0)
+        pc_bg = pc_colour(0 if self.bg is None else self.bg) & 7
         if self.reverse:
             pc_fg, pc_bg = pc_bg, pc_fg & 7
         return pc_fg | (pc_bg << 4) | (0x80 if self.blink else 0)
@@ -267,6 +265,21 @@ class Cell:
 # Terminal colour order (black red green yellow blue magenta cyan white) to the PC's
 # (black blue green cyan red magenta brown grey).
 CURSES_TO_PC = [0, 4, 2, 6, 1, 5, 3, 7]
+# The PC's 16 colours as the 256-colour table entries nearest to them, and exactly.
+PC_TABLE = [16, 19, 34, 37, 124, 127, 130, 248, 240, 63, 83, 87, 203, 207, 227, 231]
+PC_RGB = [(0, 0, 0), (0, 0, 170), (0, 170, 0), (0, 170, 170), (170, 0, 0), (170, 0, 170),
+          (170, 85, 0), (170, 170, 170), (85, 85, 85), (85, 85, 255), (85, 255, 85),
+          (85, 255, 255), (255, 85, 85), (255, 85, 255), (255, 255, 85), (255, 255, 255)]
+
+
+def pc_colour(value):
+    """The PC colour (0-15) of a terminal colour: an ANSI number 0-15, a table entry 16-255 or
+    an (r, g, b) direct colour."""
+    if isinstance(value, tuple):
+        return PC_RGB.index(value)
+    if value >= 16:
+        return PC_TABLE.index(value)
+    return CURSES_TO_PC[value & 7] | (8 if value >= 8 else 0)
 
 _SGR = re.compile(r"\x1b\[([0-9;:]*)m")
 
@@ -323,5 +336,6 @@ def _apply_sgr(state, params):
             state["fg" if c == 38 else "bg"] = codes[i + 2]
             i += 2
         elif c in (38, 48) and i + 4 < len(codes) and codes[i + 1] == 2:
-            i += 4  # direct colour: not used by the programs
+            state["fg" if c == 38 else "bg"] = tuple(codes[i + 2:i + 5])
+            i += 4
         i += 1

@@ -19,9 +19,9 @@ namespace {
 
 using Link = PtyChild::Link;
 
-std::unique_ptr<Backend> openOrReport(Link& link) {
+std::unique_ptr<Backend> openOrReport(Link& link, const TerminalOptions& options = {}) {
     std::string error;
-    auto backend = openTerminal(error);
+    auto backend = openTerminal(options, error);
     link.report(backend ? std::string("open") : "error " + error);
     return backend;
 }
@@ -245,33 +245,54 @@ TEST(NcursesBackend, RepeatsMultibyteGlyphsWhereTheTerminalRepeatsThem) {
     }
 }
 
-// The SGR sequences a frame of one attribute sends, by TERM and NO_COLOR.
+// The SGR sequences a frame of one attribute sends, by TERM, NO_COLOR, COLORTERM and the
+// colour mode chosen.
 TEST(NcursesBackend, MapsPcAttributesToTerminalColours) {
     struct Case {
         const char* term;
         const char* env;
+        std::optional<ColourMode> chosen;
         std::uint8_t attr;
         std::vector<std::string> expected;
         std::vector<std::string> absent;
         const char* mode;
     } const cases[] = {
-        // bright white on blue, blinking: 16 foregrounds as colours 8-15, every change in one
-        // SGR sequence
-        {"xterm-256color", "", 0x9F, {"\033[5;97;44m"}, {}, "colour"},
-        {"xterm-256color", "", 0x4E, {"\033[93;41m"}, {"5;", ";5"}, "colour"},
+        // bright white on blue, blinking: the nearest table entries (231, 19), every change in
+        // one SGR sequence
+        {"xterm-256color", "", {}, 0x9F, {"\033[5;38;5;231;48;5;19m"}, {}, "colour"},
+        // yellow on brown, exactly, in terminfo's colon form or the ISO form
+        {"xterm-direct", "", {}, 0x6E, {"\033[38:2::255:255:85;48:2::170:85:0m"}, {}, "colour"},
+        {"xterm-256color",
+         "COLORTERM=truecolor",
+         {},
+         0x6E,
+         {"\033[38;2;255;255;85;48;2;170;85;0m"},
+         {},
+         "colour"},
+        // the terminal's own 16 colours, bright foregrounds as colours 8-15
+        {"xterm-256color", "", ColourMode::SixteenColours, 0x9F, {"\033[5;97;44m"}, {}, "colour"},
+        {"xterm-direct",
+         "",
+         ColourMode::SixteenColours,
+         0x4E,
+         {"\033[93;41m"},
+         {"5;", ";5"},
+         "colour"},
         // 8-colour terminal: brightness through bold
-        {"linux", "", 0x1E, {"\033[1;33;44m"}, {}, "colour"},
+        {"linux", "", {}, 0x1E, {"\033[1;33;44m"}, {}, "colour"},
         // no colours: reverse for a light background, bold for bright
-        {"xterm-256color", "NO_COLOR=1", 0x70, {"\033[7m"}, {"\033[4"}, "mono"},
-        {"vt100", "", 0x0F, {"\033[1m"}, {"7m"}, "mono"},
+        {"xterm-256color", "NO_COLOR=1", {}, 0x70, {"\033[7m"}, {"\033[4"}, "mono"},
+        {"xterm-direct", "", ColourMode::Monochrome, 0x70, {"\033[7m"}, {"\033[4"}, "mono"},
+        {"vt100", "", {}, 0x0F, {"\033[1m"}, {"7m"}, "mono"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.term) + " " + c.env + " " + std::to_string(c.attr));
         const std::uint8_t attr = c.attr;
+        const TerminalOptions options{c.chosen};
         PtyChild child(
             c.term, 80, 25,
-            [attr](Link& link) {
-                auto backend = openOrReport(link);
+            [attr, options](Link& link) {
+                auto backend = openOrReport(link, options);
                 if (!backend) return;
                 link.report(backend->monochrome() ? "mono" : "colour");
                 backend->present(frameWith("X", 2, 2, attr), {});
@@ -371,7 +392,7 @@ TEST(TerminalProgram, AnEscapingExceptionIsReportedOnTheNormalScreen) {
         SCOPED_TRACE(c.message);
         auto fail = c.fail;
         PtyChild child("xterm-256color", 80, 25, [fail](Link& link) {
-            const int code = runTerminalProgram("probe", [fail](Screen&) -> int {
+            const int code = runTerminalProgram("probe", {}, [fail](Screen&) -> int {
                 fail();
                 return 0;
             });

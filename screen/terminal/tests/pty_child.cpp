@@ -48,6 +48,7 @@ PtyChild::PtyChild(std::string_view term, int cols, int rows,
         unsetenv("LINES");
         unsetenv("COLUMNS");
         unsetenv("NO_COLOR");
+        unsetenv("COLORTERM");
         unsetenv("ESCDELAY");
         if (!extraEnv.empty()) putenv(strdup(std::string(extraEnv).c_str()));
         Link link(fds[1], ackFds[0]);

@@ -86,7 +86,7 @@ constexpr int kSpeltOut = 40;  // frames whose bytes the file holds; the rest by
 
 TEST(ScreenWriterGolden, SeededFramesOnAFixedXtermCostThePinnedBytes) {
     const TerminalCaps caps = xterm();
-    ScreenWriter writer(caps, true, false);
+    ScreenWriter writer(caps, true, ColourMode::SixteenColours);
     ASSERT_EQ(writer.pens().mode(), ColourMode::SixteenColours);
     std::string bytes, counts;
     std::size_t total = 0;

@@ -36,8 +36,10 @@ int main(int argc, char** argv) {
     screen::TerminalCaps caps = screen::loadTerminalCaps();
     caps.repeatsMultibyte = true;  // as outside a multiplexer
     const bool utf8 = std::string(argv[2]) == "1", noColour = std::string(argv[3]) == "1";
-    screen::ScreenWriter fast(caps, utf8, noColour);
-    screen::ReferenceWriter reference(caps, utf8, noColour);
+    // The colour mode the back end would choose, NO_COLOR as given and COLORTERM unset.
+    const screen::ColourMode colours = screen::chooseColourMode(caps, {{}, noColour, false});
+    screen::ScreenWriter fast(caps, utf8, colours);
+    screen::ReferenceWriter reference(caps, utf8, colours);
     std::string out;
     for (const screen::SeededFrame& frame :
          screen::seededFrames(std::strtoull(argv[4], nullptr, 10), std::atoi(argv[5]))) {
