@@ -1,52 +1,81 @@
 // The consistency rules of the choice boxes, tried in order; the first that holds decides.
 #include "choice_check.hpp"
 
+#include "choice_catalogue.hpp"
+
 namespace consult {
 namespace {
 
 using enum Contradiction;
 
 Contradiction afterBox2(const ConsultationChoices& c) {
-    if (c.independence == 3 && c.samplingType == 2) return Box1;
+    if (c.independence == Independence::kNoSubSamples &&
+        c.samplingType == SamplingType::kRandomAssignment) {
+        return Box1;
+    }
     return None;
 }
 
 Contradiction afterBox3(const ConsultationChoices& c) {
     const int focus = c.analyticalFocus;
-    if (focus == 1 && c.samplingType == 2) return Box1;
-    if ((focus == 1 || focus == 2) && c.independence != 3) return Box2;
-    if (focus >= 3 && c.independence == 3) return Box2;
+    const bool noSubSamples = c.independence == Independence::kNoSubSamples;
+    if (focus == AnalyticalFocus::kOneVariable &&
+        c.samplingType == SamplingType::kRandomAssignment) {
+        return Box1;
+    }
+    if ((focus == AnalyticalFocus::kOneVariable || focus == AnalyticalFocus::kAssociation) &&
+        !noSubSamples) {
+        return Box2;
+    }
+    if (focus >= AnalyticalFocus::kDifferences && noSubSamples) return Box2;
     return None;
 }
 
 Contradiction afterBox4(const ConsultationChoices& c) {
-    if (c.complexity == 1 && c.analyticalFocus != 1) return Box3;
-    if (c.complexity != 1 && c.analyticalFocus == 1) return Box3;
-    if (c.complexity == 5 && c.analyticalFocus >= 3) return Box3;
+    const bool univariate = c.complexity == Complexity::kUnivariate;
+    const bool oneVariable = c.analyticalFocus == AnalyticalFocus::kOneVariable;
+    if (univariate && !oneVariable) return Box3;
+    if (!univariate && oneVariable) return Box3;
+    if (c.complexity == Complexity::kNoDependent &&
+        c.analyticalFocus >= AnalyticalFocus::kDifferences) {
+        return Box3;
+    }
     return None;
 }
 
 Contradiction afterBox5(const ConsultationChoices& c) {
-    if (c.dependentLevel <= 5 && c.complexity == 1) return Box4;
-    if (c.dependentLevel <= 5 && c.complexity == 5) return Box4;
-    if (c.dependentLevel == 6 && c.complexity >= 2 && c.complexity <= 4) return Box4;
+    // Any answer below not applicable, out of range included.
+    const bool given = c.dependentLevel <= DependentLevel::kDichotomous;
+    if (given && c.complexity == Complexity::kUnivariate) return Box4;
+    if (given && c.complexity == Complexity::kNoDependent) return Box4;
+    if (c.dependentLevel == DependentLevel::kNotApplicable &&
+        c.complexity >= Complexity::kBivariate && c.complexity <= Complexity::kSeveralDependents) {
+        return Box4;
+    }
     return None;
 }
 
 Contradiction afterBox6(const ConsultationChoices& c) {
-    if (c.independentLevel >= 5 && c.analyticalFocus == 1) return Box3;
-    if (c.independentLevel >= 5 && c.complexity <= 2) return Box4;
+    const bool mixed = c.independentLevel >= IndependentLevel::kMixedOrdinalNominal;
+    if (mixed && c.analyticalFocus == AnalyticalFocus::kOneVariable) return Box3;
+    if (mixed && c.complexity <= Complexity::kBivariate) return Box4;
     return None;
 }
 
 Contradiction afterBox7(const ConsultationChoices& c) {
-    const bool rankedOrInterval = c.independentLevel == 2 || c.independentLevel == 4;
-    if (c.complexity >= 3 && c.variableCount < 2) return TooFewVariables;
-    if (c.complexity < 3 && c.variableCount > 1) return TooManyVariables;
+    const bool rankedOrInterval = c.independentLevel == IndependentLevel::kRanked ||
+                                  c.independentLevel == IndependentLevel::kInterval;
+    const bool multivariate = c.complexity >= Complexity::kOneDependent;
+    if (multivariate && c.variableCount < 2) return TooFewVariables;
+    if (!multivariate && c.variableCount > 1) return TooManyVariables;
     if (!rankedOrInterval && c.subSampleCount < 2) return Box6;
-    if (rankedOrInterval && c.analyticalFocus >= 2 && c.subSampleCount > 0) return Box6;
+    if (rankedOrInterval && c.analyticalFocus >= AnalyticalFocus::kAssociation &&
+        c.subSampleCount > 0) {
+        return Box6;
+    }
     // The field keeps variableCount at 1 or more; a record filled otherwise must not divide by 0.
-    if (c.analyticalFocus >= 3 && c.variableCount != 0 && c.subSampleCount / c.variableCount < 2) {
+    if (c.analyticalFocus >= AnalyticalFocus::kDifferences && c.variableCount != 0 &&
+        c.subSampleCount / c.variableCount < 2) {
         return TooFewSubSamples;
     }
     return None;

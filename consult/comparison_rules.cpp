@@ -1,4 +1,5 @@
 // Sections for describing and testing differences between sub-samples.
+#include "choice_catalogue.hpp"
 #include "recommendation_rules.hpp"
 
 namespace consult {
@@ -55,7 +56,9 @@ void interval(const ConsultationChoices& c, const Design& design, SectionList& s
     }
     s.insert(s.end(),
              {{kI, design.independent ? "*CR-FACTORIAL" : "*RB-FACTORIAL"}, {kI, "*ANOVA/REGN"}});
-    if (c.analyticalFocus == 4) s.push_back({kI, "*ANCOVA"});
+    if (c.analyticalFocus == AnalyticalFocus::kDifferencesWithControls) {
+        s.push_back({kI, "*ANCOVA"});
+    }
 }
 
 // The ordinal and dichotomous rows: one descriptive section, the one-variable tests, and one
@@ -71,12 +74,13 @@ void otherLevel(std::string_view descriptive, const OneVariableTests& tests,
 }
 
 void mainTable(const ConsultationChoices& c, SectionList& s) {
-    const Design design{c.variableCount == 1, c.independence == 1, c.subSampleCount == 2};
+    const Design design{c.variableCount == 1, c.independence == Independence::kIndependent,
+                        c.subSampleCount == 2};
     switch (c.dependentLevel) {
-        case 1:
+        case DependentLevel::kNominal:
             nominal(c, design, s);
             break;
-        case 2:
+        case DependentLevel::kRanked:
             otherLevel("*D-COMP-RANK",
                        {{{kI, "*WILCOX-RSUM"}, {kI, "*MEDIAN-TEST"}},
                         {{kI, "*KRUSKAL"}, {kI, "*MEDIAN-TEST"}},
@@ -84,7 +88,7 @@ void mainTable(const ConsultationChoices& c, SectionList& s) {
                         {{kI, "*FRIEDMAN"}, {kI, "*COCHRANQ"}}},
                        "*S-COMP2-RANK", design, s);
             break;
-        case 3:
+        case DependentLevel::kOrderedCategories:
             otherLevel("*D-COMP-PART",
                        {{{kI, "*MEDIAN-TEST"}},
                         {{kI, "*MEDIAN-TEST"}},
@@ -92,10 +96,10 @@ void mainTable(const ConsultationChoices& c, SectionList& s) {
                         {{kI, "*COCHRANQ"}}},
                        "*S-COMP2-RANK", design, s);
             break;
-        case 4:
+        case DependentLevel::kInterval:
             interval(c, design, s);
             break;
-        case 5:
+        case DependentLevel::kDichotomous:
             otherLevel("*D-COMP-DICH",
                        {{{kI, "*ARCSINE"}, {kI, "*MEDIAN-TEST"}},
                         {{kI, "*MEDIAN-TEST"}},
@@ -112,12 +116,12 @@ void mainTable(const ConsultationChoices& c, SectionList& s) {
 
 void addComparisonRecommendations(const ConsultationChoices& choices, SectionList& sections) {
     switch (choices.complexity) {
-        case 2:
-        case 3:
+        case Complexity::kBivariate:
+        case Complexity::kOneDependent:
             mainTable(choices, sections);
             break;
-        case 4:
-            if (choices.dependentLevel == 4) {
+        case Complexity::kSeveralDependents:
+            if (choices.dependentLevel == DependentLevel::kInterval) {
                 sections.insert(sections.end(),
                                 {{kD, "*D-COMP1-INT"}, {kD, "*D-COMP2-INT"}, {kI, "*MANOVA"}});
             } else {

@@ -1,5 +1,6 @@
 // Sections for multivariate association, with the small-sample warnings for nominal and
 // interval data.
+#include "choice_catalogue.hpp"
 #include "recommendation_rules.hpp"
 
 namespace consult {
@@ -15,48 +16,49 @@ void smallIntervalWarning(const ConsultationChoices& choices, SectionList& secti
 
 void oneDependent(const ConsultationChoices& c, SectionList& s) {
     switch (c.dependentLevel) {
-        case 1:
+        case DependentLevel::kNominal:
             switch (c.independentLevel) {
-                case 1:
+                case IndependentLevel::kNominal:
                     s.push_back({kD, "*D-MUL-1DEP-NOM/NOM"});
                     smallNominalWarning(c, s);
                     s.push_back({kI, "*S-LOG-LIN"});
                     return;
-                case 4:
+                case IndependentLevel::kInterval:
                     s.push_back({kD, "*D-MUL-1DEP-NOM/INT"});
                     smallIntervalWarning(c, s);
                     s.push_back({kI, "*S-DISCRIM"});
                     return;
-                case 6:
+                case IndependentLevel::kMixedIntervalOther:
                     s.push_back({kD, "*D-MUL-1DEP-NOM/MIXIO"});
                     return;
                 default:
                     s.push_back({kD, "*D-MUL-1DEP-NOM/ORD"});
                     return;
             }
-        case 4:
-            s.push_back(
-                {kD, c.independentLevel == 4 ? "*D-MUL-1DEP-INT/INT" : "*D-MUL-1DEP-INT/OTHER"});
+        case DependentLevel::kInterval:
+            s.push_back({kD, c.independentLevel == IndependentLevel::kInterval
+                                 ? "*D-MUL-1DEP-INT/INT"
+                                 : "*D-MUL-1DEP-INT/OTHER"});
             smallIntervalWarning(c, s);
             s.push_back({kI, "*FTEST-MULTR"});
             return;
-        case 5:
+        case DependentLevel::kDichotomous:
             switch (c.independentLevel) {
-                case 1:
+                case IndependentLevel::kNominal:
                     s.push_back({kD, "*D-MUL-1DEP-DICH/NOM"});
                     smallNominalWarning(c, s);
                     s.push_back({kI, "*S-LOG-LIN"});
                     return;
-                case 4:
+                case IndependentLevel::kInterval:
                     s.push_back({kD, "*D-MUL-1DEP-DICH/INT"});
                     smallIntervalWarning(c, s);
                     s.insert(s.end(),
                              {{kI, "*CHI-LOGIST"}, {kI, "*S-DISCRIM"}, {kI, "*FTEST-MULTR"}});
                     return;
-                case 5:
+                case IndependentLevel::kMixedOrdinalNominal:
                     s.push_back({kD, "*D-MUL-1DEP-DICH/MIXON"});
                     return;
-                case 6:
+                case IndependentLevel::kMixedIntervalOther:
                     s.insert(
                         s.end(),
                         {{kD, "*D-MUL-1DEP-DICH/MIXIO"}, {kI, "*CHI-LOGIST"}, {kI, "*S-DISCRIM"}});
@@ -72,9 +74,9 @@ void oneDependent(const ConsultationChoices& c, SectionList& s) {
 }
 
 void severalDependent(const ConsultationChoices& c, SectionList& s) {
-    if (c.dependentLevel != 4) {
+    if (c.dependentLevel != DependentLevel::kInterval) {
         s.push_back({kD, "*D-MUL-2DEP-NOTINT"});
-    } else if (c.independentLevel != 4) {
+    } else if (c.independentLevel != IndependentLevel::kInterval) {
         s.push_back({kD, "*D-MUL-2DEP-INT/NOTINT"});
     } else {
         s.push_back({kD, "*D-MUL-2DEP-INT/INT"});
@@ -84,11 +86,12 @@ void severalDependent(const ConsultationChoices& c, SectionList& s) {
 }
 
 void noDependent(const ConsultationChoices& c, SectionList& s) {
-    if (c.independentLevel == 2) {
+    if (c.independentLevel == IndependentLevel::kRanked) {
         s.insert(s.end(), {{kD, "*D-MUL-NODEP-RANK"}, {kI, "*S-KENDALL-W"}});
         return;
     }
-    s.push_back({kD, c.independentLevel == 4 ? "*D-MUL-NODEP-INT" : "*D-MUL-NODEP-NOTINT"});
+    s.push_back({kD, c.independentLevel == IndependentLevel::kInterval ? "*D-MUL-NODEP-INT"
+                                                                       : "*D-MUL-NODEP-NOTINT"});
     smallIntervalWarning(c, s);
     s.push_back({kI, "*S-FACTOR-ANAL"});
 }
@@ -97,13 +100,13 @@ void noDependent(const ConsultationChoices& c, SectionList& s) {
 
 void addMultivariateRecommendations(const ConsultationChoices& choices, SectionList& sections) {
     switch (choices.complexity) {
-        case 3:
+        case Complexity::kOneDependent:
             oneDependent(choices, sections);
             break;
-        case 4:
+        case Complexity::kSeveralDependents:
             severalDependent(choices, sections);
             break;
-        case 5:
+        case Complexity::kNoDependent:
             noDependent(choices, sections);
             break;
         default:

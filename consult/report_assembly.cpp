@@ -4,15 +4,11 @@
 
 #include <string>
 
+#include "choice_catalogue.hpp"
 #include "recommendation_rules.hpp"
 #include "summary_block.hpp"
 
 namespace consult {
-namespace {
-
-constexpr int kNonRandomSampling = 3;
-
-}  // namespace
 
 void appendReportHeader(ReportText& text) {
     const std::string stars = ' ' + std::string(76, '*') + ' ';
@@ -28,7 +24,7 @@ void appendSummaryBlock(ReportText& text, const ConsultationChoices& choices) {
 
 void appendSection(ReportAssembly& report, SectionKind kind, std::string_view keyword) {
     if (kind == SectionKind::Inferential) {
-        if (report.choices.samplingType == kNonRandomSampling) return;
+        if (report.choices.samplingType == SamplingType::kNonRandom) return;
         if (!report.inferentialHeadingShown) {
             report.text.append(kInferentialHeading);
             report.inferentialHeadingShown = true;
@@ -47,11 +43,11 @@ void appendSection(ReportAssembly& report, SectionKind kind, std::string_view ke
 SectionList recommendedSections(const ConsultationChoices& choices) {
     SectionList sections;
     switch (choices.analyticalFocus) {
-        case 1:
+        case AnalyticalFocus::kOneVariable:
             addUnivariateRecommendations(choices, sections);
             break;
-        case 2:
-            if (choices.complexity == 2) {
+        case AnalyticalFocus::kAssociation:
+            if (choices.complexity == Complexity::kBivariate) {
                 addBivariateRecommendations(choices, sections);
             } else {
                 addMultivariateRecommendations(choices, sections);
@@ -68,17 +64,18 @@ void appendRecommendations(ReportAssembly& report) {
     appendSection(report, SectionKind::Descriptive, "*DISCLAIM");
     report.text.append("  RECOMMENDATIONS:\n  ");
     switch (report.choices.samplingType) {
-        case 1:
-        case 2:
+        case SamplingType::kRandomSampling:
+        case SamplingType::kRandomAssignment:
             appendSection(report, SectionKind::Descriptive, "*RAND");
             break;
-        case kNonRandomSampling:
+        case SamplingType::kNonRandom:
             appendSection(report, SectionKind::Descriptive, "*NONRAND");
             break;
         default:
             break;
     }
-    if (report.choices.samplingType >= 1 && report.choices.samplingType <= kNonRandomSampling) {
+    if (report.choices.samplingType >= SamplingType::kRandomSampling &&
+        report.choices.samplingType <= SamplingType::kNonRandom) {
         appendSection(report, SectionKind::Descriptive, "*WHAT_DES");
     }
     report.text.append("  I. RECOMMENDED DESCRIPTIVE STATISTICS:\n  ");

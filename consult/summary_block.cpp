@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <string_view>
 
-#include "choice_catalogue.hpp"
-
 namespace consult {
 namespace {
 
 constexpr std::size_t kLabelColumn = 2;
 constexpr std::size_t kValueColumn = 27;
+constexpr std::size_t kFirstLineRow = 2;
 
 void place(std::string& row, std::size_t column, std::string_view text) {
     row.replace(column, std::min(text.size(), row.size() - column),
@@ -22,23 +21,24 @@ void place(std::string& row, std::size_t column, std::string_view text) {
 std::array<std::string, kSummaryRows> summaryBlock(const ConsultationChoices& choices) {
     std::array<std::string, kSummaryRows> rows;
     for (auto& row : rows) row.assign(kSummaryWidth, ' ');
-    place(rows[0], kLabelColumn, "SUMMARY OF YOUR CHOICES:");
-    place(rows[1], 1, std::string(68, '-'));
-    place(rows[11], 1, std::string(68, '-'));
+    place(rows.front(), kLabelColumn, "SUMMARY OF YOUR CHOICES:");
+    place(rows[kFirstLineRow - 1], 1, std::string(68, '-'));
+    place(rows.back(), 1, std::string(68, '-'));
 
-    const std::array<std::int16_t, 6> options{choices.samplingType,    choices.independence,
-                                              choices.analyticalFocus, choices.complexity,
-                                              choices.dependentLevel,  choices.independentLevel};
-    const std::array<std::int16_t, 3> numbers{choices.caseCount, choices.variableCount,
-                                              choices.subSampleCount};
-    for (int line = 1; line <= kSummaryLineCount; ++line) {
-        std::string& row = rows[static_cast<std::size_t>(line + 1)];
-        place(row, kLabelColumn, summaryLabel(line, choices.analyticalFocus));
-        if (line <= 6) {
-            place(row, kValueColumn,
-                  summaryText(line, options[static_cast<std::size_t>(line - 1)]));
-        } else {
-            place(row, kValueColumn, std::to_string(numbers[static_cast<std::size_t>(line - 7)]));
+    // An option's summary text for the boxes that list options, the number for the others.
+    int line = 0;
+    for (int box = 1; box <= kChoiceBoxCount; ++box) {
+        const ChoiceBoxSpec& spec = choiceBoxes()[static_cast<std::size_t>(box - 1)];
+        for (const EntryFieldSpec& field : spec.fields) {
+            ++line;
+            std::string& row = rows[kFirstLineRow + static_cast<std::size_t>(line - 1)];
+            place(row, kLabelColumn, summaryLabel(line, choices.analyticalFocus));
+            const std::int16_t answer = choices.*field.field;
+            if (spec.options.empty()) {
+                place(row, kValueColumn, std::to_string(answer));
+            } else {
+                place(row, kValueColumn, summaryText(box, answer));
+            }
         }
     }
     return rows;

@@ -1,6 +1,7 @@
 // Sections for describing one variable and the association between two.
 #include <array>
 
+#include "choice_catalogue.hpp"
 #include "recommendation_rules.hpp"
 
 namespace consult {
@@ -13,8 +14,10 @@ struct BivariateCell {
     std::array<std::string_view, 2> inferential;
 };
 
-// Rows: dependent level 1 to 5; columns: independent level 1 to 4.
-constexpr std::array<std::array<BivariateCell, 4>, 5> kBivariate{{
+// Rows: dependent level nominal to dichotomous; columns: independent level nominal to interval.
+constexpr std::size_t kBivariateRows = DependentLevel::kDichotomous;
+constexpr std::size_t kBivariateColumns = IndependentLevel::kInterval;
+constexpr std::array<std::array<BivariateCell, kBivariateColumns>, kBivariateRows> kBivariate{{
     {{{"*D-BIVAR-NOM/NOM", {"*CHI-PHI"}},
       {"*D-BIVAR-NOM/RANK", {"*CHI-PHI"}},
       {"*D-BIVAR-NOM/PART", {"*CHI-PHI"}},
@@ -41,18 +44,18 @@ constexpr std::array<std::array<BivariateCell, 4>, 5> kBivariate{{
 
 void addUnivariateRecommendations(const ConsultationChoices& choices, SectionList& sections) {
     switch (choices.independentLevel) {
-        case 1:
+        case IndependentLevel::kNominal:
             sections.push_back({kD, "*D-UNI-NOM"});
             if (choices.caseCount < 100) sections.push_back({kD, "*D-NOM-SMALL"});
             sections.push_back({kI, "*S-UNI-NOM"});
             break;
-        case 2:
+        case IndependentLevel::kRanked:
             sections.insert(sections.end(), {{kD, "*D-UNI-RANK"}, {kI, "*S-UNI-RANK"}});
             break;
-        case 3:
+        case IndependentLevel::kOrderedCategories:
             sections.insert(sections.end(), {{kD, "*D-UNI-PART"}, {kI, "*S-UNI-PART"}});
             break;
-        case 4:
+        case IndependentLevel::kInterval:
             sections.insert(sections.end(), {{kD, "*D-UNI-INT"}, {kI, "*S-UNI-INT"}});
             break;
         default:
@@ -63,9 +66,13 @@ void addUnivariateRecommendations(const ConsultationChoices& choices, SectionLis
 void addBivariateRecommendations(const ConsultationChoices& choices, SectionList& sections) {
     const int dependent = choices.dependentLevel;
     const int independent = choices.independentLevel;
-    if (dependent < 1 || dependent > 5 || independent < 1 || independent > 4) return;
-    const BivariateCell& cell = kBivariate[static_cast<std::size_t>(dependent - 1)]
-                                          [static_cast<std::size_t>(independent - 1)];
+    if (dependent < DependentLevel::kNominal || dependent > DependentLevel::kDichotomous ||
+        independent < IndependentLevel::kNominal || independent > IndependentLevel::kInterval) {
+        return;
+    }
+    const BivariateCell& cell =
+        kBivariate[static_cast<std::size_t>(dependent - DependentLevel::kNominal)]
+                  [static_cast<std::size_t>(independent - IndependentLevel::kNominal)];
     sections.push_back({kD, cell.descriptive});
     for (std::string_view keyword : cell.inferential) {
         if (!keyword.empty()) sections.push_back({kI, keyword});

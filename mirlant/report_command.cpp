@@ -16,8 +16,6 @@
 namespace mirlant {
 namespace {
 
-constexpr std::size_t kAnswerCount = 9;
-
 std::vector<std::string_view> split(std::string_view list) {
     std::vector<std::string_view> parts;
     for (;;) {
@@ -59,7 +57,7 @@ int writeRows(const consult::ReportText& text, std::ostream& out) {
 CheckedAnswers checkAnswers(std::string_view list) {
     CheckedAnswers checked;
     const std::vector<std::string_view> parts = split(list);
-    if (parts.size() != kAnswerCount) return checked;
+    if (parts.size() != std::size_t{consult::kAnswerCount}) return checked;
     for (const std::string_view part : parts) {
         if (!isWholeNumber(part)) return checked;
     }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "consult/choice_catalogue.hpp"
 #include "screen/message_line.hpp"
 #include "screen/scroll_window.hpp"
 #include "screen/window.hpp"
@@ -15,7 +16,8 @@ namespace ornex {
 
 // The most steps an exploding window takes once the tutorial's windows are set up.
 inline constexpr int kBoxStepLimit = 7;
-inline constexpr int kSummaryBox = 8;
+// showChoiceBox's number for the SUMMARY BOX: the one after the last choice box.
+inline constexpr int kSummaryBox = consult::kChoiceBoxCount + 1;
 inline constexpr int kHelpBufferLines = 28;
 inline constexpr int kReportBufferLines = 61;
 
@@ -63,7 +65,7 @@ class SessionScreens {
     std::unique_ptr<screen::Window> help_;
     std::unique_ptr<screen::Window> zoomedHelp_;
     std::unique_ptr<screen::Window> report_;
-    std::array<std::unique_ptr<screen::Window>, 7> choiceBoxes_;
+    std::array<std::unique_ptr<screen::Window>, consult::kChoiceBoxCount> choiceBoxes_;
     std::unique_ptr<screen::Window> summary_;
 };
 

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "consult/choice_catalogue.hpp"
+
 namespace ornex {
 
 inline constexpr int kStepCount = 28;
@@ -47,8 +49,22 @@ inline constexpr std::array<std::string_view, 4> kMenuItems{"1-RUN MIRLANT", "2-
 
 // The sample session's answers, field by field, in boxes 1 to 7: the option chosen in boxes 1
 // to 6 (the user types box 1's), and box 7's three numbers.
-inline constexpr std::array<std::array<std::string_view, 3>, 7> kSampleAnswers{
-    {{"1"}, {"1"}, {"3"}, {"2"}, {"4"}, {"1"}, {"100", "1", "2"}}};
+inline constexpr auto kSampleAnswers =
+    std::to_array<std::array<std::string_view, consult::kMostFields>>(
+        {{"1"}, {"1"}, {"3"}, {"2"}, {"4"}, {"1"}, {"100", "1", "2"}});
+
+// One answer for each field of each box.
+constexpr bool answersEveryField() {
+    if (kSampleAnswers.size() != consult::choiceBoxes().size()) return false;
+    for (std::size_t box = 0; box < kSampleAnswers.size(); ++box) {
+        for (std::size_t f = 0; f < kSampleAnswers[box].size(); ++f) {
+            const bool isField = f < consult::choiceBoxes()[box].fields.size();
+            if (kSampleAnswers[box][f].empty() == isField) return false;
+        }
+    }
+    return true;
+}
+static_assert(answersEveryField());
 
 inline constexpr std::string_view kSummaryTitle = " SUMMARY OF YOUR CHOICES: ";
 // The SUMMARY BOX: the nine summary lines, then the tutorial's note below the rule.

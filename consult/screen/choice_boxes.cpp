@@ -18,7 +18,7 @@ constexpr int kContinuationColumn = 6;
 constexpr int kExplanationLead = 4;
 constexpr int kDividerLead = 5;
 
-constexpr std::array<ChoiceBoxLayout, kChoiceBoxCount> kLayouts{{
+constexpr auto kLayouts = std::to_array<ChoiceBoxLayout>({
     {0, 0, 10, 54, {1, 3, 5}, {{{7, 10}}}},
     {1, 2, 10, 54, {1, 3, 5}, {{{7, 10}}}},
     {2, 4, 12, 54, {1, 3, 5, 6}, {{{9, 10}}}},
@@ -26,7 +26,23 @@ constexpr std::array<ChoiceBoxLayout, kChoiceBoxCount> kLayouts{{
     {4, 8, 14, 54, {1, 3, 4, 6, 7, 9}, {{{11, 10}}}},
     {5, 10, 14, 54, {1, 3, 4, 6, 8, 9}, {{{11, 10}}}},
     {6, 12, 16, 62, {}, {{{1, 6}, {7, 5}, {13, 5}}}},
-}};
+});
+
+// Every box of the catalogue has a place, and so has each of its options and fields (no text
+// stands in row or column 0 of a box).
+constexpr bool placesEveryText() {
+    if (kLayouts.size() != kChoiceBoxes.size()) return false;
+    for (std::size_t box = 0; box < kLayouts.size(); ++box) {
+        for (std::size_t i = 0; i < kChoiceBoxes[box].options.size(); ++i) {
+            if (kLayouts[box].optionRows[i] == 0) return false;
+        }
+        for (std::size_t f = 0; f < kChoiceBoxes[box].fields.size(); ++f) {
+            if (kLayouts[box].fields[f].col == 0) return false;
+        }
+    }
+    return true;
+}
+static_assert(placesEveryText());
 
 const ChoiceBoxSpec& specOf(int box) {
     return choiceBoxes()[static_cast<std::size_t>(box - 1)];

@@ -32,8 +32,10 @@ struct ChoiceBoxLayout {
     int left = 0;
     int rows = 0;
     int cols = 0;
-    std::array<int, 6> optionRows{};  // the rows of options 1, 2, ...; a continuation line follows
-    std::array<FieldPlace, 3> fields{};  // where each entry field's prompt starts
+    // The rows of options 1, 2, ... (a continuation line follows its option), and where each
+    // entry field's prompt starts; 0 where a box has no such option or field.
+    std::array<int, kMostOptions> optionRows{};
+    std::array<FieldPlace, kMostFields> fields{};
 };
 inline constexpr int kChoiceBoxTitleColumn = 2;  // two cells right of the top-left corner
 

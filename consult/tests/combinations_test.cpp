@@ -5,6 +5,7 @@
 #include <set>
 
 #include "choice_combinations.hpp"
+#include "consult/choice_catalogue.hpp"
 #include "consult/report_assembly.hpp"
 #include "printers.hpp"
 #include "report_fixture.hpp"
@@ -19,7 +20,7 @@ std::vector<std::string> expectedOutline(const ConsultationChoices& choices) {
     std::vector<std::string> outline;
     for (const SectionRef& section : recommendedSections(choices)) {
         if (section.kind == SectionKind::Inferential) {
-            if (choices.samplingType == 3) continue;
+            if (choices.samplingType == SamplingType::kNonRandom) continue;
             if (std::find(outline.begin(), outline.end(), "II") == outline.end()) {
                 outline.emplace_back("II");
             }
