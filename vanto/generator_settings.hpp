@@ -18,7 +18,8 @@ enum class GeneratorKind : int {
     Digits = 9,
 };
 
-inline constexpr int kKindCount = 9;
+// The kinds are numbered from 1 to the last without a gap.
+inline constexpr int kKindCount = static_cast<int>(GeneratorKind::Digits);
 
 struct GeneratorSettings {
     std::uint16_t seed = 0;

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "generator_kinds.hpp"
+
 namespace vanto {
 
 namespace {
@@ -52,20 +54,6 @@ void momentsRun(const GeneratorSettings& s, RandomSource& source, RunSink& sink,
         sink.value(i, v);
     }
     sink.end(moments.summary(s.quantity));
-}
-
-void uniformIntegers(const GeneratorSettings& s, RandomSource& source, RunSink& sink) {
-    const int divisor = s.maximum < 32767 ? 32767 / s.maximum : 1;
-    momentsRun(s, source, sink, [&] {
-        for (;;) {
-            const int v = source.draw() / divisor;
-            if (v >= s.minimum && v <= s.maximum) return v;
-        }
-    });
-}
-
-void uniformDecimals(const GeneratorSettings& s, RandomSource& source, RunSink& sink) {
-    momentsRun(s, source, sink, [&] { return source.draw() * kUnitScale; });
 }
 
 // Polar method: one deviate per accepted pair, the second one is thrown away.
@@ -134,37 +122,6 @@ std::span<const std::int16_t> firstOf(const WorkSet& slots, int n) {
     return std::span(slots).first(static_cast<std::size_t>(n));
 }
 
-void treatments(const GeneratorSettings& s, RandomSource& source, RunSink& sink) {
-    const int n = s.treatments;
-    setRun(s, source, sink, [&](WorkSet& slots) {
-        drawDistinct(slots, n, n, source);
-        return firstOf(slots, n);
-    });
-}
-
-void lottery(const GeneratorSettings& s, RandomSource& source, RunSink& sink) {
-    const int n = s.picks;
-    setRun(s, source, sink, [&](WorkSet& slots) {
-        slots.fill(-1);
-        drawDistinct(slots, n, s.largest, source);
-        std::sort(slots.begin(), slots.end());
-        // The unused slots hold -1 and sort to the front.
-        return std::span<const std::int16_t>(slots).last(static_cast<std::size_t>(n));
-    });
-}
-
-void digits(const GeneratorSettings& s, RandomSource& source, RunSink& sink) {
-    const int n = s.picks;
-    setRun(s, source, sink, [&](WorkSet& slots) {
-        for (int j = 0; j < n;) {
-            const int v = hundredDraw(source);
-            if (v > 9) continue;
-            slots[static_cast<std::size_t>(j++)] = static_cast<std::int16_t>(v);
-        }
-        return firstOf(slots, n);
-    });
-}
-
 }  // namespace
 
 int exactOnesTarget(int quantity, double proportion) {
@@ -195,47 +152,74 @@ std::uint16_t searchExactSeed(const GeneratorSettings& s, RandomSource& source) 
     return best;
 }
 
+void uniformIntegers(const GeneratorSettings& s, RandomSource& source, RunSink& sink) {
+    const int divisor = s.maximum < 32767 ? 32767 / s.maximum : 1;
+    momentsRun(s, source, sink, [&] {
+        for (;;) {
+            const int v = source.draw() / divisor;
+            if (v >= s.minimum && v <= s.maximum) return v;
+        }
+    });
+}
+
+void uniformDecimals(const GeneratorSettings& s, RandomSource& source, RunSink& sink) {
+    momentsRun(s, source, sink, [&] { return source.draw() * kUnitScale; });
+}
+
+void standardNormal(const GeneratorSettings& s, RandomSource& source, RunSink& sink) {
+    normal(s, false, source, sink);
+}
+
+void chosenNormal(const GeneratorSettings& s, RandomSource& source, RunSink& sink) {
+    normal(s, true, source, sink);
+}
+
+void approximateOnes(const GeneratorSettings& s, RandomSource& source, RunSink& sink) {
+    onesAndZeros(s, s.seed, source, sink);
+}
+
+void exactOnes(const GeneratorSettings& s, RandomSource& source, RunSink& sink) {
+    onesAndZeros(s, searchExactSeed(s, source), source, sink);
+}
+
+void treatmentOrders(const GeneratorSettings& s, RandomSource& source, RunSink& sink) {
+    const int n = s.treatments;
+    setRun(s, source, sink, [&](WorkSet& slots) {
+        drawDistinct(slots, n, n, source);
+        return firstOf(slots, n);
+    });
+}
+
+void lotteryNumbers(const GeneratorSettings& s, RandomSource& source, RunSink& sink) {
+    const int n = s.picks;
+    setRun(s, source, sink, [&](WorkSet& slots) {
+        slots.fill(-1);
+        drawDistinct(slots, n, s.largest, source);
+        std::sort(slots.begin(), slots.end());
+        // The unused slots hold -1 and sort to the front.
+        return std::span<const std::int16_t>(slots).last(static_cast<std::size_t>(n));
+    });
+}
+
+void digitSequence(const GeneratorSettings& s, RandomSource& source, RunSink& sink) {
+    const int n = s.picks;
+    setRun(s, source, sink, [&](WorkSet& slots) {
+        for (int j = 0; j < n;) {
+            const int v = hundredDraw(source);
+            if (v > 9) continue;
+            slots[static_cast<std::size_t>(j++)] = static_cast<std::int16_t>(v);
+        }
+        return firstOf(slots, n);
+    });
+}
+
 std::optional<std::string_view> crossFieldProblem(const GeneratorSettings& s) {
-    if (s.kind == GeneratorKind::UniformIntegers && s.maximum <= s.minimum) {
-        return "MAXIMUM VALUE Must be Greater than MINIMUM VALUE!";
-    }
-    if (s.kind == GeneratorKind::Lottery && s.largest <= s.picks) {
-        return "No. of Picks Must be Less than Largest Possible Number";
-    }
-    return std::nullopt;
+    return describe(s.kind).crossFieldProblem(s);
 }
 
 RunOutcome generate(const GeneratorSettings& s, RandomSource& source, RunSink& sink) {
     if (crossFieldProblem(s)) return RunOutcome::Refused;
-    switch (s.kind) {
-        case GeneratorKind::UniformIntegers:
-            uniformIntegers(s, source, sink);
-            break;
-        case GeneratorKind::UniformDecimals:
-            uniformDecimals(s, source, sink);
-            break;
-        case GeneratorKind::StandardNormal:
-            normal(s, false, source, sink);
-            break;
-        case GeneratorKind::Normal:
-            normal(s, true, source, sink);
-            break;
-        case GeneratorKind::ApproximateOnes:
-            onesAndZeros(s, s.seed, source, sink);
-            break;
-        case GeneratorKind::ExactOnes:
-            onesAndZeros(s, searchExactSeed(s, source), source, sink);
-            break;
-        case GeneratorKind::Treatments:
-            treatments(s, source, sink);
-            break;
-        case GeneratorKind::Lottery:
-            lottery(s, source, sink);
-            break;
-        case GeneratorKind::Digits:
-            digits(s, source, sink);
-            break;
-    }
+    describe(s.kind).generate(s, source, sink);
     return RunOutcome::Done;
 }
 

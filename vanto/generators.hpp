@@ -39,8 +39,20 @@ enum class RunOutcome { Done, Refused };
 // the maximum above the minimum, kind 8 the largest number above the picks.
 std::optional<std::string_view> crossFieldProblem(const GeneratorSettings& settings);
 
-// Settings that fail crossFieldProblem are refused before anything is produced.
+// Settings that fail crossFieldProblem are refused before anything is produced; the others are
+// run by the generator of their kind.
 RunOutcome generate(const GeneratorSettings& settings, RandomSource& source, RunSink& sink);
+
+// The generator of each kind: seeds the source and hands the output to the sink, in order.
+void uniformIntegers(const GeneratorSettings& settings, RandomSource& source, RunSink& sink);
+void uniformDecimals(const GeneratorSettings& settings, RandomSource& source, RunSink& sink);
+void standardNormal(const GeneratorSettings& settings, RandomSource& source, RunSink& sink);
+void chosenNormal(const GeneratorSettings& settings, RandomSource& source, RunSink& sink);
+void approximateOnes(const GeneratorSettings& settings, RandomSource& source, RunSink& sink);
+void exactOnes(const GeneratorSettings& settings, RandomSource& source, RunSink& sink);
+void treatmentOrders(const GeneratorSettings& settings, RandomSource& source, RunSink& sink);
+void lotteryNumbers(const GeneratorSettings& settings, RandomSource& source, RunSink& sink);
+void digitSequence(const GeneratorSettings& settings, RandomSource& source, RunSink& sink);
 
 // The kind 6 target count of ones: quantity x proportion, rounded up only above .445.
 int exactOnesTarget(int quantity, double proportion);

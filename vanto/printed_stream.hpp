@@ -22,7 +22,7 @@ class PieceOutput {
     virtual void write(std::string_view piece) = 0;
 };
 
-// Kinds 1 to 6 print values, line by line; kinds 7 to 9 print sets, one a line.
+// Whether the kind prints values, line by line (kinds 1 to 6), or sets, one a line (7 to 9).
 bool hasValueLines(GeneratorKind kind);
 
 std::string openingPiece();

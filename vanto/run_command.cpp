@@ -5,10 +5,10 @@
 #include <array>
 #include <charconv>
 #include <ostream>
-#include <variant>
 #include <vector>
 
 #include "form_table.hpp"
+#include "generator_kinds.hpp"
 #include "generators.hpp"
 #include "printed_stream.hpp"
 #include "screen/form.hpp"
@@ -16,25 +16,9 @@
 namespace vanto {
 namespace {
 
-// The name of the setting a field edits.
-std::string_view settingName(GeneratorSettings& s, const screen::FieldBinding& binding) {
-    const std::array<std::pair<std::string_view, const void*>, 10> names{{
-        {"seed", &s.seed},
-        {"quantity", &s.quantity},
-        {"minimum", &s.minimum},
-        {"maximum", &s.maximum},
-        {"mean", &s.mean},
-        {"sd", &s.standardDeviation},
-        {"proportion", &s.proportion},
-        {"treatments", &s.treatments},
-        {"picks", &s.picks},
-        {"largest", &s.largest},
-    }};
-    const void* address = std::visit([](auto* p) -> const void* { return p; }, binding);
-    for (const auto& [name, member] : names) {
-        if (member == address) return name;
-    }
-    return {};
+// The name of the setting that the kind's field i edits.
+std::string_view settingName(GeneratorKind kind, std::size_t i) {
+    return describe(kind).fields[i].setting.name;
 }
 
 CheckedSettings usageProblem(std::string problem) {
@@ -69,9 +53,11 @@ class CsvSink : public RunSink {
         out_ << "# seed=" << usedSeed;
         if (usedSeed != settings_.seed) out_ << " (seed " << settings_.seed << " was asked for)";
         out_ << '\n';
-        for (const screen::FormField& field : formFields(settings_.kind, settings_)) {
-            const std::string_view name = settingName(settings_, field.binding);
-            if (name != "seed") out_ << "# " << name << '=' << number(boundValue(field)) << '\n';
+        const std::vector<screen::FormField> fields = formFields(settings_.kind, settings_);
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const std::string_view name = settingName(settings_.kind, i);
+            if (name != "seed")
+                out_ << "# " << name << '=' << number(boundValue(fields[i])) << '\n';
         }
         out_ << (hasValueLines(settings_.kind) ? "item,value\n" : "set,item,value\n");
     }
@@ -115,7 +101,7 @@ CheckedSettings checkSettings(std::span<const std::string> arguments) {
         }
         const std::string_view name = std::string_view(argument).substr(0, equals);
         std::size_t i = 0;
-        while (i < fields.size() && settingName(s, fields[i].binding) != name) ++i;
+        while (i < fields.size() && settingName(s.kind, i) != name) ++i;
         if (i == fields.size()) {
             return usageProblem("kind " + std::to_string(kind) + " has no setting '" +
                                 std::string(name) + "'");
@@ -131,10 +117,11 @@ CheckedSettings checkSettings(std::span<const std::string> arguments) {
         }
         screen::storeValue(fields[i], entry.value);
     }
-    for (const screen::FormField& field : fields) {
-        const screen::EntryError error = screen::checkFieldValue(field, screen::boundValue(field));
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const screen::EntryError error =
+            screen::checkFieldValue(fields[i], screen::boundValue(fields[i]));
         if (error != screen::EntryError::None) {
-            checked.problem = std::string(settingName(s, field.binding)) + ": " +
+            checked.problem = std::string(settingName(s.kind, i)) + ": " +
                               std::string(screen::entryErrorMessage(error));
             return checked;
         }
