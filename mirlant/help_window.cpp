@@ -45,31 +45,33 @@ struct HelpWindow::Display {
 };
 
 // The keys while a request is shown. The first key, whatever it is, brings the exit text.
-class HelpKeys : public Widget {
+class HelpKeys : public Widget<KeyCode> {
   public:
     HelpKeys(HelpWindow& help, HelpWindow::Display& display, MessageLine& messageLine)
         : help_(help), display_(display), messageLine_(messageLine) {}
 
-    KeyResult handleKey(KeyCode key) override {
+    KeyReply handle(const Event& event) override {
+        const std::optional<KeyCode> key = keyOf(event);
+        if (!key) return KeyReply::ignored();
         if (display_.lineText != kExitText) display_.say(kExitText);
-        switch (key) {
+        switch (*key) {
             case kEnter:
             case kEsc:
-                return KeyResult::finished(key);
+                return KeyReply::finished(*key);
             case kAltF1:
                 help_.toggleZoom();
-                return KeyResult::handled();
+                return KeyReply::handled();
             case kF1:
-                if (display_.request.fallback == nullptr) return KeyResult::refused();
+                if (display_.request.fallback == nullptr) return KeyReply::refused();
                 help_.showHelp(*display_.request.fallback, messageLine_);
-                return KeyResult::handled();
+                return KeyReply::handled();
             default:
                 break;
         }
-        if (!display_.section) return KeyResult::refused();
+        if (!display_.section) return KeyReply::refused();
         // Only ENTER and ESC leave help: a key that ends a plain scroll loop means nothing here.
-        const KeyResult result = help_.scroll_.handleKey(key);
-        return result.outcome == KeyOutcome::Finished ? KeyResult::refused() : result;
+        const KeyReply reply = help_.scroll_.handle(event);
+        return reply.outcome == Outcome::Finished ? KeyReply::refused() : reply;
     }
 
   private:

@@ -4,6 +4,7 @@
 #include "colours.hpp"
 #include "consult/report_assembly.hpp"
 #include "printed_report.hpp"
+#include "screen/dialog_boxes.hpp"
 
 namespace mirlant {
 
@@ -34,7 +35,7 @@ PrinterAnswer printerReady(const ReportServices& services) {
         if (platform::isPrinterReady(services.printer.status())) return PrinterAnswer::Ready;
         line.write(" PRINTER OFF-LINE: Turn it On & Press [F10] to Print; [ESC] to Cancel Print");
         services.sounds.errorBeep();
-        if (services.sounds.screen.readKey() == screen::kEsc) {
+        if (screen::waitForAnyKey(services.sounds.screen) == screen::kEsc) {
             line.clear();
             return PrinterAnswer::Cancelled;
         }
@@ -65,7 +66,7 @@ void printReport(const consult::ReportText& text, const ReportServices& services
                 sounds.errorBeep();
                 break;
         }
-        sounds.screen.readKey();
+        screen::waitForAnyKey(sounds.screen);
     }
     sounds.trill();
     line.clear();

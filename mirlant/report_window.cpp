@@ -11,15 +11,15 @@ namespace mirlant {
 namespace {
 
 // F10 prints; every other key goes through the scroll keys, whose ESC closes the window.
-class ReportKeys : public screen::Widget {
+class ReportKeys : public screen::Widget<screen::KeyCode> {
   public:
     ReportKeys(ReportWindow& report, const ReportServices& services)
         : report_(report), services_(services) {}
 
-    screen::KeyResult handleKey(screen::KeyCode key) override {
-        if (key != screen::kF10) return report_.scroll.handleKey(key);
+    screen::KeyReply handle(const screen::Event& event) override {
+        if (screen::keyOf(event) != screen::kF10) return report_.scroll.handle(event);
         printReport(report_.text, services_);
-        return screen::KeyResult::handled();
+        return screen::KeyReply::handled();
     }
 
   private:

@@ -145,7 +145,7 @@ void SessionScreens::helpDemo() {
     zoomedHelp_.reset();
 }
 
-KeyResult SessionScreens::toggleHelpZoom(ScrollWindow& scroll) {
+KeyReply SessionScreens::toggleHelpZoom(ScrollWindow& scroll) {
     if (scroll.window().textRows() < kZoomThreshold) {
         // Keep the view where it was in the text, moved up only as far as the taller window
         // needs to end at the buffer's last line; the cursor stays on its text line.
@@ -158,7 +158,7 @@ KeyResult SessionScreens::toggleHelpZoom(ScrollWindow& scroll) {
         scroll.moveTo(*help_);
         scroll.setView({});
     }
-    return KeyResult::handled();
+    return KeyReply::handled();
 }
 
 void SessionScreens::reportDemo() {

@@ -54,7 +54,7 @@ class SessionScreens {
 
   private:
     // Alt-F1 in the HELP WINDOW: 4 lines become 21 and back.
-    screen::KeyResult toggleHelpZoom(screen::ScrollWindow& scroll);
+    screen::KeyReply toggleHelpZoom(screen::ScrollWindow& scroll);
     void showSummaryBox();
     void runScrollLoop(screen::Window& window, const std::vector<std::string>& buffer);
 

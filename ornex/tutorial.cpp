@@ -29,12 +29,15 @@ constexpr Rect kLowerShortRect{20, 0, 4, 80};
 
 // Finishes with the key when it is one of the accepted ones; every other key is refused, which
 // sounds the ERROR BEEP.
-class KeyWait final : public Widget {
+class KeyWait final : public Widget<KeyCode> {
   public:
     explicit KeyWait(std::initializer_list<KeyCode> accepted) : accepted_(accepted) {}
-    KeyResult handleKey(KeyCode key) override {
-        const bool accepted = std::find(accepted_.begin(), accepted_.end(), key) != accepted_.end();
-        return accepted ? KeyResult::finished(key) : KeyResult::refused();
+    KeyReply handle(const Event& event) override {
+        const std::optional<KeyCode> key = keyOf(event);
+        if (!key) return KeyReply::ignored();
+        const bool accepted =
+            std::find(accepted_.begin(), accepted_.end(), *key) != accepted_.end();
+        return accepted ? KeyReply::finished(*key) : KeyReply::refused();
     }
 
   private:
@@ -241,7 +244,7 @@ bool Tutorial::quitBox() {
 
 KeyCode Tutorial::waitFor(std::initializer_list<KeyCode> accepted) {
     KeyWait wait(accepted);
-    return static_cast<KeyCode>(runModal(screen_, wait));
+    return runModal(screen_, wait);
 }
 
 // Closing the background window puts back the screen the tutorial found, over any choice box

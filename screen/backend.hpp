@@ -1,11 +1,11 @@
-// The seam between the window layer and a terminal: cells out, keys in, tones, clock.
+// The seam between the window layer and a terminal: cells out, events in, tones, clock.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 
 #include "cell.hpp"
-#include "keys.hpp"
+#include "event.hpp"
 
 namespace screen {
 
@@ -24,12 +24,12 @@ class Backend {
 
     // Show the model; only what changed since the last frame needs to reach the terminal.
     virtual void present(const CellBuffer& cells, const CursorState& cursor) = 0;
-    // Wait at most timeoutMs (kWaitForever: as long as it takes) for a key and return its code;
-    // none when the time runs out. An ESC is told apart from the start of a key's sequence on
-    // this back end's clock (esc_prefix.hpp).
-    virtual std::optional<KeyCode> readKey(int timeoutMs) = 0;
-    // Forget every key typed but not yet read.
-    virtual void discardPendingKeys() = 0;
+    // Wait at most timeoutMs (kWaitForever: as long as it takes) for the next event: a key, a
+    // mouse action or a new terminal size; none when the time runs out. An ESC is told apart
+    // from the start of a key's sequence on this back end's clock (esc_prefix.hpp).
+    virtual std::optional<Event> readEvent(int timeoutMs) = 0;
+    // Forget every event that came but was not yet read (keys typed ahead, clicks).
+    virtual void discardPendingEvents() = 0;
 
     // Speaker on at the requested tone until speakerOff.
     virtual void speakerOn(const ToneRequest& tone) = 0;

@@ -28,6 +28,20 @@ struct CellBuffer {
     bool operator==(const CellBuffer&) const = default;
 };
 
+// A rectangle of the screen: its top-left cell and its size.
+struct Rect {
+    int top = 0;
+    int left = 0;
+    int rows = 0;
+    int cols = 0;
+    int bottom() const { return top + rows - 1; }
+    int right() const { return left + cols - 1; }
+    bool contains(int row, int col) const {
+        return row >= top && row <= bottom() && col >= left && col <= right();
+    }
+    bool operator==(const Rect&) const = default;
+};
+
 struct CursorState {
     int row = 0;
     int col = 0;

@@ -3,33 +3,41 @@
 
 namespace screen {
 
-KeyResult YesNoQuestion::handleKey(KeyCode key) {
-    if (key == 'Y' || key == 'y') return KeyResult::finished(kAnswerYes);
-    if (key == 'N' || key == 'n' || otherKeys_ == OtherKeys::MeanNo) {
-        return KeyResult::finished(kAnswerNo);
+Reply<bool> YesNoQuestion::handle(const Event& event) {
+    const std::optional<KeyCode> key = keyOf(event);
+    if (!key) return Reply<bool>::ignored();
+    if (*key == 'Y' || *key == 'y') return Reply<bool>::finished(true);
+    if (*key == 'N' || *key == 'n' || otherKeys_ == OtherKeys::MeanNo) {
+        return Reply<bool>::finished(false);
     }
-    return KeyResult::refused();
+    return Reply<bool>::refused();
 }
 
-KeyResult ConfirmQuestion::handleKey(KeyCode key) {
-    if (key == kEnter) return KeyResult::finished(kAnswerYes);
-    if (key == kEsc) return KeyResult::finished(kAnswerNo);
-    return KeyResult::refused();
+Reply<bool> ConfirmQuestion::handle(const Event& event) {
+    const std::optional<KeyCode> key = keyOf(event);
+    if (key == kEnter) return Reply<bool>::finished(true);
+    if (key == kEsc) return Reply<bool>::finished(false);
+    return key ? Reply<bool>::refused() : Reply<bool>::ignored();
+}
+
+KeyReply AnyKeyWait::handle(const Event& event) {
+    const std::optional<KeyCode> key = keyOf(event);
+    return key ? KeyReply::finished(*key) : KeyReply::ignored();
 }
 
 bool askYesNo(Screen& screen, YesNoQuestion::OtherKeys otherKeys) {
     YesNoQuestion question(otherKeys);
-    return runModal(screen, question) == kAnswerYes;
+    return runModal(screen, question);
 }
 
 bool askConfirm(Screen& screen) {
     ConfirmQuestion question;
-    return runModal(screen, question) == kAnswerYes;
+    return runModal(screen, question);
 }
 
 KeyCode waitForAnyKey(Screen& screen) {
     AnyKeyWait wait;
-    return static_cast<KeyCode>(runModal(screen, wait));
+    return runModal(screen, wait);
 }
 
 std::unique_ptr<Window> openQuestionBox(Screen& screen, const QuestionBox& box) {

@@ -10,31 +10,28 @@
 
 namespace screen {
 
-inline constexpr int kAnswerNo = 0;
-inline constexpr int kAnswerYes = 1;
-
-// Y or y answers yes, N or n no; any other key is refused or, where the question says so,
-// answers no.
-class YesNoQuestion final : public Widget {
+// Y or y answers yes (true), N or n no; any other key is refused or, where the question says
+// so, answers no.
+class YesNoQuestion final : public Widget<bool> {
   public:
     enum class OtherKeys { Refused, MeanNo };
     explicit YesNoQuestion(OtherKeys otherKeys) : otherKeys_(otherKeys) {}
-    KeyResult handleKey(KeyCode key) override;
+    Reply<bool> handle(const Event& event) override;
 
   private:
     OtherKeys otherKeys_;
 };
 
-// ENTER answers yes, ESC no; any other key is refused.
-class ConfirmQuestion final : public Widget {
+// ENTER answers yes (true), ESC no; any other key is refused.
+class ConfirmQuestion final : public Widget<bool> {
   public:
-    KeyResult handleKey(KeyCode key) override;
+    Reply<bool> handle(const Event& event) override;
 };
 
 // Any key ends the wait; the result is its code.
-class AnyKeyWait final : public Widget {
+class AnyKeyWait final : public Widget<KeyCode> {
   public:
-    KeyResult handleKey(KeyCode key) override { return KeyResult::finished(key); }
+    KeyReply handle(const Event& event) override;
 };
 
 // Run a question on the keys: true for yes.

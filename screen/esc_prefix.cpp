@@ -24,19 +24,28 @@ std::optional<KeyCode> altKeyOf(KeyCode key) {
 
 }  // namespace
 
-void EscPrefix::arrive(KeyCode key, std::int64_t nowMs, const LookupSequence& lookup) {
+void EscPrefix::arrive(const Event& event, std::int64_t nowMs, const LookupSequence& lookup) {
+    if (const std::optional<KeyCode> key = keyOf(event)) {
+        arriveKey(*key, nowMs, lookup);
+        return;
+    }
+    if (pending()) standAlone(nowMs, lookup);
+    ready_.push_back(event);
+}
+
+void EscPrefix::arriveKey(KeyCode key, std::int64_t nowMs, const LookupSequence& lookup) {
     if (sequence_.empty()) {
         if (key == kEsc) {
             sequence_.push_back(static_cast<char>(kEsc));
             lastMs_ = nowMs;
         } else {
-            ready_.push_back(key);
+            ready_.push_back(KeyEvent{key});
         }
         return;
     }
     if (nowMs - lastMs_ > kEscDelayMs) {
         standAlone(nowMs, lookup);
-        arrive(key, nowMs, lookup);
+        arriveKey(key, nowMs, lookup);
         return;
     }
     if (!isCharacterKey(key)) {
@@ -44,10 +53,10 @@ void EscPrefix::arrive(KeyCode key, std::int64_t nowMs, const LookupSequence& lo
         const std::optional<KeyCode> alt = sequence_.size() == 1 ? altKeyOf(key) : std::nullopt;
         if (alt) {
             sequence_.clear();
-            ready_.push_back(*alt);
+            ready_.push_back(KeyEvent{*alt});
         } else {
             standAlone(nowMs, lookup);
-            arrive(key, nowMs, lookup);
+            arriveKey(key, nowMs, lookup);
         }
         return;
     }
@@ -56,7 +65,7 @@ void EscPrefix::arrive(KeyCode key, std::int64_t nowMs, const LookupSequence& lo
     switch (found.match) {
         case SequenceMatch::Key:
             sequence_.clear();
-            if (found.key) ready_.push_back(*found.key);
+            if (found.key) ready_.push_back(KeyEvent{*found.key});
             break;
         case SequenceMatch::Prefix:
             lastMs_ = nowMs;
@@ -70,18 +79,18 @@ void EscPrefix::arrive(KeyCode key, std::int64_t nowMs, const LookupSequence& lo
 void EscPrefix::standAlone(std::int64_t nowMs, const LookupSequence& lookup) {
     const std::string rest = sequence_.substr(1);
     sequence_.clear();
-    ready_.push_back(kEsc);
+    ready_.push_back(KeyEvent{kEsc});
     for (const char c : rest) {
-        arrive(static_cast<KeyCode>(static_cast<unsigned char>(c)), nowMs, lookup);
+        arriveKey(static_cast<KeyCode>(static_cast<unsigned char>(c)), nowMs, lookup);
     }
 }
 
-std::optional<KeyCode> EscPrefix::take(std::int64_t nowMs, const LookupSequence& lookup) {
+std::optional<Event> EscPrefix::take(std::int64_t nowMs, const LookupSequence& lookup) {
     if (ready_.empty() && pending() && nowMs - lastMs_ >= kEscDelayMs) standAlone(nowMs, lookup);
     if (ready_.empty()) return std::nullopt;
-    const KeyCode key = ready_.front();
+    const Event event = ready_.front();
     ready_.pop_front();
-    return key;
+    return event;
 }
 
 int EscPrefix::waitMs(std::int64_t nowMs) const {
@@ -95,17 +104,17 @@ void EscPrefix::clear() {
     ready_.clear();
 }
 
-std::optional<KeyCode> readDecodedKey(EscPrefix& prefix, const KeyInput& input, int timeoutMs) {
+std::optional<Event> readDecodedEvent(EscPrefix& prefix, const EventInput& input, int timeoutMs) {
     const std::int64_t deadline = input.nowMs() + timeoutMs;
     for (;;) {
         const std::int64_t now = input.nowMs();
-        if (const std::optional<KeyCode> key = prefix.take(now, input.lookup)) return key;
+        if (std::optional<Event> event = prefix.take(now, input.lookup)) return event;
         int wait = prefix.waitMs(now);
         if (wait < 0 && timeoutMs >= 0) {
             wait = static_cast<int>(std::max<std::int64_t>(0, deadline - now));
         }
-        if (const std::optional<KeyCode> key = input.next(wait)) {
-            prefix.arrive(*key, input.nowMs(), input.lookup);
+        if (const std::optional<Event> event = input.next(wait)) {
+            prefix.arrive(*event, input.nowMs(), input.lookup);
         } else if (!prefix.pending()) {
             return std::nullopt;
         }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "event.hpp"
 #include "keys.hpp"
 
 namespace screen {
@@ -33,40 +34,44 @@ struct SequenceLookup {
 // What a sequence of bytes, beginning with ESC, is in the terminal's key tables.
 using LookupSequence = std::function<SequenceLookup(std::string_view sequence)>;
 
-// The keys that arrived and are not yet read, with the sequence that an ESC may have begun.
+// The events that arrived and are not yet read, with the sequence that an ESC may have begun.
 class EscPrefix {
   public:
-    // A key as the terminal decoder delivered it, at a moment of the back end's clock.
-    void arrive(KeyCode key, std::int64_t nowMs, const LookupSequence& lookup);
-    // The next decided key: one that arrived, a sequence completed, or an ESC whose delay is over.
-    std::optional<KeyCode> take(std::int64_t nowMs, const LookupSequence& lookup);
-    // How long a reader may wait for more input before take can decide: 0 when a key is ready,
-    // -1 when nothing waits for a decision.
+    // An event as the terminal decoder delivered it, at a moment of the back end's clock. Only
+    // keys take part in the ESC decision; any other event ends an undecided sequence first, so
+    // that events are read in the order they came.
+    void arrive(const Event& event, std::int64_t nowMs, const LookupSequence& lookup);
+    // The next decided event: one that arrived, a sequence completed, or an ESC whose delay is
+    // over.
+    std::optional<Event> take(std::int64_t nowMs, const LookupSequence& lookup);
+    // How long a reader may wait for more input before take can decide: 0 when an event is
+    // ready, -1 when nothing waits for a decision.
     int waitMs(std::int64_t nowMs) const;
     bool pending() const { return !sequence_.empty(); }
-    // Forget every undecided and decided key (the keys typed but not yet read).
+    // Forget every undecided and decided event (what was typed but not yet read).
     void clear();
 
   private:
+    void arriveKey(KeyCode key, std::int64_t nowMs, const LookupSequence& lookup);
     // Nothing completed the sequence: ESC stands alone and the bytes after it are keys again.
     void standAlone(std::int64_t nowMs, const LookupSequence& lookup);
 
     std::string sequence_;  // ESC and the bytes after it while undecided
     std::int64_t lastMs_ = 0;
-    std::deque<KeyCode> ready_;
+    std::deque<Event> ready_;
 };
 
-// What a back end reads keys from.
-struct KeyInput {
-    // The terminal decoder's next key within timeoutMs (negative: for ever); none when the time
-    // ran out.
-    std::function<std::optional<KeyCode>(int timeoutMs)> next;
+// What a back end reads events from.
+struct EventInput {
+    // The terminal decoder's next event within timeoutMs (negative: for ever); none when the
+    // time ran out.
+    std::function<std::optional<Event>(int timeoutMs)> next;
     LookupSequence lookup;
     std::function<std::int64_t()> nowMs;
 };
 
-// Read one key within timeoutMs (negative: for ever), or none when the time runs out. An ESC
+// Read one event within timeoutMs (negative: for ever), or none when the time runs out. An ESC
 // that arrives is decided before this returns, even when that takes up to the ESC delay longer.
-std::optional<KeyCode> readDecodedKey(EscPrefix& prefix, const KeyInput& input, int timeoutMs);
+std::optional<Event> readDecodedEvent(EscPrefix& prefix, const EventInput& input, int timeoutMs);
 
 }  // namespace screen

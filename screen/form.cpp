@@ -236,12 +236,17 @@ void Form::beginEditing(int field) {
     placeCursor();
 }
 
-KeyResult Form::finish(KeyCode key) {
+KeyReply Form::finish(KeyCode key) {
     window_.screen().hideCursor();
-    return KeyResult::finished(key);
+    return KeyReply::finished(key);
 }
 
-KeyResult Form::handleKey(KeyCode key) {
+KeyReply Form::handle(const Event& event) {
+    const std::optional<KeyCode> key = keyOf(event);
+    return key ? handleKey(*key) : KeyReply::ignored();
+}
+
+KeyReply Form::handleKey(KeyCode key) {
     const int count = static_cast<int>(fields_.size());
     bool accepted = true;
     switch (key) {
@@ -306,7 +311,7 @@ KeyResult Form::handleKey(KeyCode key) {
     }
     drawField(current_);
     placeCursor();
-    return accepted ? KeyResult::handled() : KeyResult::refused();
+    return accepted ? KeyReply::handled() : KeyReply::refused();
 }
 
 }  // namespace screen

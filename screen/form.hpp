@@ -69,7 +69,7 @@ struct FormOptions {
 // Editing is driven by runModal after beginEditing; it finishes with F10 or ESC as the result
 // (or a move past the last field, when the options say so).
 // A refused key sounds the form's refusal tone.
-class Form : public Widget {
+class Form : public Widget<KeyCode> {
   public:
     Form(Window& window, MessageLine& messageLine, FormOptions options);
 
@@ -81,8 +81,9 @@ class Form : public Widget {
     void beginEditing();
     void beginEditing(int field);
     // Apply one key. F10 finishes once every field passes its test, ESC at once (after the
-    // confirmation question when it is asked); the cursor is hidden then.
-    KeyResult handleKey(KeyCode key) override;
+    // confirmation question when it is asked); the cursor is hidden then. Other events are
+    // ignored.
+    KeyReply handle(const Event& event) override;
     void soundRefusal(Screen& screen) override;
 
     int currentField() const { return current_; }
@@ -109,7 +110,8 @@ class Form : public Widget {
     bool typeCharacter(char c);
     bool editKey(KeyCode key);
     bool confirmed(std::string_view question);
-    KeyResult finish(KeyCode key);
+    KeyReply handleKey(KeyCode key);
+    KeyReply finish(KeyCode key);
 
     Window& window_;
     MessageLine& messageLine_;

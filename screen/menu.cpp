@@ -72,23 +72,28 @@ int Menu::findHotKey(KeyCode key) const {
     return -1;
 }
 
-KeyResult Menu::choose(KeyCode key) {
+KeyReply Menu::choose(KeyCode key) {
     const auto& action = items_[static_cast<std::size_t>(current_)].action;
     if (action) action();
-    if (!stopping_) return KeyResult::handled();
+    if (!stopping_) return KeyReply::handled();
     stopping_ = false;
-    return KeyResult::finished(key);
+    return KeyReply::finished(key);
 }
 
-KeyResult Menu::handleKey(KeyCode key) {
+KeyReply Menu::handle(const Event& event) {
+    const std::optional<KeyCode> key = keyOf(event);
+    return key ? handleKey(*key) : KeyReply::ignored();
+}
+
+KeyReply Menu::handleKey(KeyCode key) {
     if (key == kEsc) {
-        if (!options_.escapeCloses) return KeyResult::handled();
+        if (!options_.escapeCloses) return KeyReply::handled();
         hide();
-        return KeyResult::finished(key);
+        return KeyReply::finished(key);
     }
     const int count = itemCount();
     // Nothing to move to or choose: only ESC keeps its meaning.
-    if (count == 0) return KeyResult::refused();
+    if (count == 0) return KeyReply::refused();
     const int previous = (current_ + count - 1) % count;
     const int next = (current_ + 1) % count;
     const bool grid = options_.movement == Movement::Grid;
@@ -116,7 +121,7 @@ KeyResult Menu::handleKey(KeyCode key) {
             return choose(key);
         case kF1:
             if (options_.help) options_.help(items_[static_cast<std::size_t>(current_)]);
-            return KeyResult::handled();
+            return KeyReply::handled();
         default:
             if (isCharacterKey(key)) {
                 const int found = findHotKey(key);
@@ -125,10 +130,10 @@ KeyResult Menu::handleKey(KeyCode key) {
                     return choose(key);
                 }
             }
-            return KeyResult::refused();
+            return KeyReply::refused();
     }
     setCurrent(target);
-    return KeyResult::handled();
+    return KeyReply::handled();
 }
 
 }  // namespace screen

@@ -50,7 +50,7 @@ struct MenuLine {
 };
 
 // Shown, a menu is driven by runModal. An unusable key is refused (the ERROR BEEP).
-class Menu : public Widget {
+class Menu : public Widget<KeyCode> {
   public:
     Menu(Window& window, MessageLine& messageLine, MenuOptions options);
 
@@ -72,13 +72,14 @@ class Menu : public Widget {
 
     // Apply one key: movement, ENTER and hot keys (which run the item's action), F1 and ESC.
     // The menu finishes when ESC closes it, which takes it off the screen, or when an action
-    // has called stop(); the result is the key that ended it.
-    KeyResult handleKey(KeyCode key) override;
+    // has called stop(); the result is the key that ended it. Other events are ignored.
+    KeyReply handle(const Event& event) override;
     // Finish the menu once the running action returns.
     void stop() { stopping_ = true; }
 
   private:
-    KeyResult choose(KeyCode key);
+    KeyReply handleKey(KeyCode key);
+    KeyReply choose(KeyCode key);
     void drawItems();
     int verticalNeighbour(int step) const;
     int findHotKey(KeyCode key) const;

@@ -1,4 +1,4 @@
-// The screen's model, key reads and the hand-over of frames to the back end.
+// The screen's model, event reads and the hand-over of frames to the back end.
 #include "screen.hpp"
 
 #include <algorithm>
@@ -13,12 +13,12 @@ void Screen::flush() {
     backend_.present(cells_, cursor_);
 }
 
-KeyCode Screen::readKey() {
+Event Screen::readEvent() {
     flush();
-    std::optional<KeyCode> key;
-    while (!key) key = backend_.readKey(kWaitForever);
-    lastKey_ = *key;
-    return lastKey_;
+    std::optional<Event> event;
+    while (!event) event = backend_.readEvent(kWaitForever);
+    if (const std::optional<KeyCode> key = keyOf(*event)) lastKey_ = *key;
+    return *event;
 }
 
 std::uint8_t Screen::attribute(int logicalColour) const {

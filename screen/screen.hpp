@@ -46,10 +46,11 @@ class Screen {
 
     // Copy the model to the terminal.
     void flush();
-    // Flush, then wait for one key; the code also stays available as lastKey().
-    KeyCode readKey();
+    // Flush, then wait for the next event; a key's code also stays available as lastKey().
+    Event readEvent();
+    // The code of the last key read (mouse actions and resizes leave it alone).
     KeyCode lastKey() const { return lastKey_; }
-    void discardPendingKeys() { backend_.discardPendingKeys(); }
+    void discardPendingEvents() { backend_.discardPendingEvents(); }
 
     std::uint8_t attribute(int logicalColour) const;
     bool monochrome() const { return backend_.monochrome(); }

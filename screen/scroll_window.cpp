@@ -112,21 +112,26 @@ void ScrollWindow::draw() {
     window_->showCursor();
 }
 
-KeyResult ScrollWindow::handleKey(KeyCode key) {
+KeyReply ScrollWindow::handle(const Event& event) {
+    const std::optional<KeyCode> key = keyOf(event);
+    return key ? handleKey(*key) : KeyReply::ignored();
+}
+
+KeyReply ScrollWindow::handleKey(KeyCode key) {
     const ScrollKeyTable::Binding* binding = keys_.find(key);
-    if (binding == nullptr) return KeyResult::refused();
+    if (binding == nullptr) return KeyReply::refused();
     if (const auto* handler = std::get_if<ScrollHandler>(binding)) {
-        const KeyResult result = (*handler)(*this);
+        const KeyReply result = (*handler)(*this);
         draw();
         return result;
     }
     return apply(std::get<ScrollAction>(*binding), key);
 }
 
-KeyResult ScrollWindow::apply(ScrollAction action, KeyCode key) {
+KeyReply ScrollWindow::apply(ScrollAction action, KeyCode key) {
     const bool column = action == ScrollAction::End || action == ScrollAction::ColumnLeft ||
                         action == ScrollAction::ColumnRight;
-    if (column && !horizontal_) return KeyResult::refused();
+    if (column && !horizontal_) return KeyReply::refused();
     switch (action) {
         case ScrollAction::LineUp:
             lineUp();
@@ -153,13 +158,13 @@ KeyResult ScrollWindow::apply(ScrollAction action, KeyCode key) {
             columnRight();
             break;
         case ScrollAction::EndLoop:
-            return KeyResult::finished(key);
+            return KeyReply::finished(key);
         case ScrollAction::CloseLoop:
             close();
-            return KeyResult::finished(key);
+            return KeyReply::finished(key);
     }
     draw();
-    return KeyResult::handled();
+    return KeyReply::handled();
 }
 
 // At the window's last row the view moves while rows lie below it; elsewhere the cursor moves,

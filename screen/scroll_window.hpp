@@ -31,7 +31,7 @@ enum class ScrollAction {
 
 // A program's own action for a key: it may move the view or change the window, and says what
 // became of the key.
-using ScrollHandler = std::function<KeyResult(ScrollWindow&)>;
+using ScrollHandler = std::function<KeyReply(ScrollWindow&)>;
 
 // The keys of a program's scroll windows. A program makes one and hands it to each of its scroll
 // windows, so that a change made at run time holds for all of them from then on.
@@ -61,7 +61,7 @@ struct ScrollView {
     bool operator==(const ScrollView&) const = default;
 };
 
-class ScrollWindow : public Widget {
+class ScrollWindow : public Widget<KeyCode> {
   public:
     // The window and the table must outlive the scroll window.
     ScrollWindow(Window& window, ScrollKeyTable& keys);
@@ -86,8 +86,8 @@ class ScrollWindow : public Widget {
     void moveTo(Window& window);
     Window& window() { return *window_; }
 
-    // Apply one key through the table.
-    KeyResult handleKey(KeyCode key) override;
+    // Apply one key through the table; other events are ignored.
+    KeyReply handle(const Event& event) override;
 
     // The movements of the built-in actions.
     void lineUp();
@@ -107,7 +107,8 @@ class ScrollWindow : public Widget {
     int maxLeft() const;
     void measureText();
     void keepCursorInside();
-    KeyResult apply(ScrollAction action, KeyCode key);
+    KeyReply handleKey(KeyCode key);
+    KeyReply apply(ScrollAction action, KeyCode key);
     // Redraw the rows if the view moved since they were drawn; place the cursor.
     void draw();
 

@@ -172,7 +172,7 @@ void Window::drawShadow() {
 
 void Window::open() {
     if (isOpen()) return;
-    screen_.windows().push(*this, cellsBeneath());
+    screen_.windows().push(*this, outer_, cellsBeneath());
     // The last exploding step is the complete window; a plain opening is just that step.
     const std::vector<Rect> steps =
         style_ == OpenStyle::Exploding ? explodeSteps() : std::vector<Rect>{outer_};
@@ -209,6 +209,11 @@ void Window::move(const Rect& outer) {
     outer_ = outer;
     if (wasOpen) open();
     style_ = style;
+}
+
+std::optional<TextPosition> Window::hit(const MouseEvent& mouse) const {
+    if (screen_.windows().windowAt(mouse.row, mouse.col) != this) return std::nullopt;
+    return TextPosition{mouse.row - textTop(), mouse.col - textLeft()};
 }
 
 void Window::clear() {

@@ -1,10 +1,12 @@
 // A framed rectangle of the screen that saves the cells it covers and puts them back on close.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "event.hpp"
 #include "screen.hpp"
 
 namespace screen {
@@ -15,14 +17,11 @@ inline constexpr int kFlushRight = -2;  // column: end the text at the right of 
 enum class LineStyle { Single, Double };
 enum class Orientation { Horizontal, Vertical };
 
-struct Rect {
-    int top = 0;
-    int left = 0;
-    int rows = 0;
-    int cols = 0;
-    int bottom() const { return top + rows - 1; }
-    int right() const { return left + cols - 1; }
-    bool operator==(const Rect&) const = default;
+// A place in a window's text area, counted as write counts it.
+struct TextPosition {
+    int row = 0;
+    int col = 0;
+    bool operator==(const TextPosition&) const = default;
 };
 
 class Window {
@@ -54,6 +53,10 @@ class Window {
     void open();
     void close();
     bool isOpen() const { return screen_.windows().contains(*this); }
+    // Where a mouse action falls in the text area when this window is the open window on top at
+    // its cell; none when another window lies over that cell or this one is not there. A cell
+    // of the border or a side margin gives a place outside the text area.
+    std::optional<TextPosition> hit(const MouseEvent& mouse) const;
     // Give the window another outer rectangle. An open window disappears and reappears at once,
     // empty, at the new place, as the top window (windows above that lay on it are dropped).
     void move(const Rect& outer);

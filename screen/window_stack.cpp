@@ -10,8 +10,14 @@ void putBack(CellBuffer& cells, const SavedCells& saved) {
     for (const auto& [index, cell] : saved) cells.cells[static_cast<std::size_t>(index)] = cell;
 }
 
-void WindowStack::push(const Window& window, SavedCells beneath) {
-    entries_.push_back({&window, std::move(beneath)});
+void WindowStack::push(const Window& window, const Rect& area, SavedCells beneath) {
+    entries_.push_back({&window, area, std::move(beneath)});
+}
+
+const Window* WindowStack::windowAt(int row, int col) const {
+    const auto top = std::find_if(entries_.rbegin(), entries_.rend(),
+                                  [row, col](const Entry& e) { return e.area.contains(row, col); });
+    return top == entries_.rend() ? nullptr : top->window;
 }
 
 bool WindowStack::contains(const Window& window) const {

@@ -21,9 +21,13 @@ class WindowStack {
   public:
     explicit WindowStack(CellBuffer& cells) : cells_(cells) {}
 
-    // An opened window goes on top, with the cells it covers.
-    void push(const Window& window, SavedCells beneath);
+    // An opened window goes on top, with its outer rectangle and the cells it covers.
+    void push(const Window& window, const Rect& area, SavedCells beneath);
     bool contains(const Window& window) const;
+    // The open window on top at a cell of the screen, for hit-testing: the last opened whose
+    // outer rectangle holds the cell (a drop shadow is no part of its window); none where no
+    // open window lies.
+    const Window* windowAt(int row, int col) const;
     // Take a window off the stack and return the cells it covered, for it to put back (none
     // when it is not on the stack). Every window above it that lies on one of those cells, or
     // on a cell of a window dropped so, is dropped first: taken off at once, without a closing
@@ -35,6 +39,7 @@ class WindowStack {
   private:
     struct Entry {
         const Window* window;
+        Rect area;
         SavedCells beneath;
     };
     CellBuffer& cells_;

@@ -47,7 +47,7 @@ RunOutcome printRun(Session& session) {
     session.messageLine.writeCentred("Finished Processing: Press Any Key to Continue.");
     screen::waitForAnyKey(session.screen);
     session.messageLine.clear();
-    session.screen.discardPendingKeys();
+    session.screen.discardPendingEvents();
     return RunOutcome::Done;
 }
 

@@ -131,7 +131,7 @@ void ChoiceBoxes::show(int number) {
 KeyCode ChoiceBoxes::read(int number) {
     ChoiceBox& b = box(number);
     b.form.beginEditing(0);
-    return static_cast<KeyCode>(runModal(b.window.screen(), b.form));
+    return runModal(b.window.screen(), b.form);
 }
 
 void ChoiceBoxes::hide(int number) {

@@ -4,7 +4,7 @@
 #include "consult/colours.hpp"
 #include "consult/report_assembly.hpp"
 #include "consult/summary_block.hpp"
-#include "screen/widget.hpp"
+#include "screen/dialog_boxes.hpp"
 #include "screen/window.hpp"
 
 namespace consult {
@@ -16,15 +16,6 @@ constexpr int kStepLimit = 7;
 
 constexpr std::string_view kSummaryPrompt =
     "Press [ENTER] to Confirm Your Choices, [ESC] to Return & Make Changes.";
-
-// ENTER and ESC end the wait; every other key is refused.
-class SummaryKeys final : public Widget {
-  public:
-    KeyResult handleKey(KeyCode key) override {
-        if (key == kEnter || key == kEsc) return KeyResult::finished(key);
-        return KeyResult::refused();
-    }
-};
 
 }  // namespace
 
@@ -38,8 +29,7 @@ SummaryAnswer showSummaryBox(Screen& screen, MessageLine& messageLine,
     for (std::size_t r = 0; r < rows.size(); ++r) box.write(static_cast<int>(r), 0, rows[r]);
     messageLine.writeCentred(kSummaryPrompt);
 
-    SummaryKeys keys;
-    const bool confirmed = runModal(screen, keys) == kEnter;
+    const bool confirmed = askConfirm(screen);
     if (confirmed) appendSummaryBlock(report, choices);
     // Drawn at once, it shrinks towards its middle column when it goes.
     box.setOpening(OpenStyle::Exploding, StartShape::MiddleColumn, kStepLimit);

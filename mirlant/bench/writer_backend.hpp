@@ -1,5 +1,5 @@
 // A terminal for the benchmarks that turns each frame into the bytes the terminal back end
-// would write for an xterm, and stops the program when it first waits for a key. The frames of
+// would write for an xterm, and stops the program when it first waits for an event. The frames of
 // the windows closing as the program unwinds from there are neither drawn nor counted.
 #pragma once
 
@@ -22,11 +22,11 @@ class WriterBackend : public screen::Backend {
     WriterBackend() : writer_(xtermCaps(), true, screen::ColourMode::Table256) {}
 
     void present(const screen::CellBuffer& cells, const screen::CursorState& cursor) override;
-    std::optional<screen::KeyCode> readKey(int) override {
+    std::optional<screen::Event> readEvent(int) override {
         stopped_ = true;
         throw FirstFrameShown{};
     }
-    void discardPendingKeys() override {}
+    void discardPendingEvents() override {}
     void speakerOn(const screen::ToneRequest&) override {}
     void speakerOff() override {}
     void bell() override {}

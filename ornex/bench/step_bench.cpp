@@ -27,12 +27,12 @@ double threadSeconds() {
 class TimedBackend final : public screen::HeadlessBackend {
   public:
     void present(const screen::CellBuffer&, const screen::CursorState&) override {}
-    std::optional<screen::KeyCode> readKey(int timeoutMs) override {
+    std::optional<screen::Event> readEvent(int timeoutMs) override {
         if (!waiting_) waitStart_ = threadSeconds();
-        const std::optional<screen::KeyCode> key = HeadlessBackend::readKey(timeoutMs);
-        waiting_ = !key;
-        if (key) marks.push_back(waitStart_);
-        return key;
+        const std::optional<screen::Event> event = HeadlessBackend::readEvent(timeoutMs);
+        waiting_ = !event;
+        if (event) marks.push_back(waitStart_);
+        return event;
     }
     std::vector<double> marks;
 

@@ -1,4 +1,4 @@
-// The in-memory terminal: keys from a script on a virtual clock, frames and tones recorded.
+// The in-memory terminal: events from a script on a virtual clock, frames and tones recorded.
 #include "headless_backend.hpp"
 
 #include <algorithm>
@@ -6,22 +6,25 @@
 namespace screen {
 
 void HeadlessBackend::pushKeys(std::initializer_list<KeyCode> keys) {
-    for (KeyCode k : keys) keys_.push_back({k, false, std::nullopt});
+    for (KeyCode k : keys) pushKey(k);
 }
 
 void HeadlessBackend::pushText(std::string_view text) {
-    for (char c : text)
-        keys_.push_back({static_cast<KeyCode>(static_cast<unsigned char>(c)), false, std::nullopt});
+    for (char c : text) pushKey(static_cast<KeyCode>(static_cast<unsigned char>(c)));
+}
+
+void HeadlessBackend::pushEvents(std::initializer_list<Event> events) {
+    for (const Event& e : events) events_.push_back({e, false, std::nullopt});
 }
 
 void HeadlessBackend::typeAhead(std::initializer_list<KeyCode> keys) {
-    for (KeyCode k : keys) keys_.push_back({k, true, std::nullopt});
+    for (KeyCode k : keys) pushKey(k, true);
 }
 
 void HeadlessBackend::pushBurst(const std::vector<KeyCode>& keys, int gapMs) {
     bool first = true;
     for (KeyCode k : keys) {
-        keys_.push_back({k, false, first ? std::nullopt : std::optional<int>(gapMs)});
+        pushKey(k, false, first ? std::nullopt : std::optional<int>(gapMs));
         first = false;
     }
 }
@@ -32,23 +35,23 @@ void HeadlessBackend::present(const CellBuffer& cells, const CursorState& cursor
     cursor_ = cursor;
 }
 
-std::optional<KeyCode> HeadlessBackend::readKey(int timeoutMs) {
-    const KeyInput input{[this](int t) { return nextScripted(t); },
-                         [this](std::string_view s) { return lookup(s); },
-                         [this] { return nowMs_; }};
-    return readDecodedKey(escPrefix_, input, timeoutMs);
+std::optional<Event> HeadlessBackend::readEvent(int timeoutMs) {
+    const EventInput input{[this](int t) { return nextScripted(t); },
+                           [this](std::string_view s) { return lookup(s); },
+                           [this] { return nowMs_; }};
+    return readDecodedEvent(escPrefix_, input, timeoutMs);
 }
 
-// A key the user types comes as soon as the program waits, but never within the short wait for
+// What the user does comes as soon as the program waits, but never within the short wait for
 // the rest of an ESC sequence; a key of a burst comes its gap after the one before.
-std::optional<KeyCode> HeadlessBackend::nextScripted(int timeoutMs) {
-    if (keys_.empty()) {
+std::optional<Event> HeadlessBackend::nextScripted(int timeoutMs) {
+    if (events_.empty()) {
         if (timeoutMs < 0) {
             ended_ = true;
             throw KeysExhausted{};
         }
     } else {
-        const ScriptedKey& next = keys_.front();
+        const Scripted& next = events_.front();
         std::optional<std::int64_t> arrival;
         if (next.gapMs) {
             arrival = std::max(nowMs_, lastArrivalMs_ + *next.gapMs);
@@ -57,9 +60,9 @@ std::optional<KeyCode> HeadlessBackend::nextScripted(int timeoutMs) {
         }
         if (arrival && (timeoutMs < 0 || *arrival <= nowMs_ + timeoutMs)) {
             nowMs_ = lastArrivalMs_ = *arrival;
-            const KeyCode k = next.code;
-            keys_.pop_front();
-            return k;
+            const Event e = next.event;
+            events_.pop_front();
+            return e;
         }
     }
     sleepMs(std::max(0, timeoutMs));
@@ -75,9 +78,9 @@ SequenceLookup HeadlessBackend::lookup(std::string_view sequence) const {
     return {SequenceMatch::Prefix, std::nullopt};
 }
 
-void HeadlessBackend::discardPendingKeys() {
+void HeadlessBackend::discardPendingEvents() {
     escPrefix_.clear();
-    while (!keys_.empty() && keys_.front().typedAhead) keys_.pop_front();
+    while (!events_.empty() && events_.front().typedAhead) events_.pop_front();
 }
 
 void HeadlessBackend::speakerOn(const ToneRequest& tone) {

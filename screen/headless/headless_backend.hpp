@@ -1,4 +1,4 @@
-// An in-memory terminal for tests: scripted keys, a virtual clock, recorded frames and tones.
+// An in-memory terminal for tests: scripted events, a virtual clock, recorded frames and tones.
 #pragma once
 
 #include <deque>
@@ -14,7 +14,7 @@
 
 namespace screen {
 
-// Thrown by readKey when the script has no key left: it ends a scripted run. From then on, until
+// Thrown by readEvent when the script has nothing left: it ends a scripted run. From then on, until
 // the next run begins, the back end records no frames and its clock stands still, so what a test
 // sees is the screen the user was left looking at, not the program's windows closing as it
 // unwinds.
@@ -28,11 +28,15 @@ struct RecordedTone {
 
 class HeadlessBackend : public Backend {
   public:
-    // Keys that the user types when the program next waits for a key, one press at a time: an
-    // ESC among them stands alone, the next key comes after the ESC delay.
+    // Keys that the user types when the program next waits for an event, one press at a time:
+    // an ESC among them stands alone, the next key comes after the ESC delay.
     void pushKeys(std::initializer_list<KeyCode> keys);
     void pushText(std::string_view text);
-    // Keys already typed while the program was busy: discardPendingKeys drops them.
+    // A mouse action, in the same queue as the keys.
+    void pushMouse(const MouseEvent& mouse) { pushEvents({mouse}); }
+    // Events of every kind, in their order.
+    void pushEvents(std::initializer_list<Event> events);
+    // Keys already typed while the program was busy: discardPendingEvents drops them.
     void typeAhead(std::initializer_list<KeyCode> keys);
     // What a terminal sends for one key press, as its decoder hands it on: the first key when
     // the program next waits for a key, each further one gapMs after the one before.
@@ -46,8 +50,8 @@ class HeadlessBackend : public Backend {
     void beginRun() { ended_ = false; }
 
     void present(const CellBuffer& cells, const CursorState& cursor) override;
-    std::optional<KeyCode> readKey(int timeoutMs) override;
-    void discardPendingKeys() override;
+    std::optional<Event> readEvent(int timeoutMs) override;
+    void discardPendingEvents() override;
     void speakerOn(const ToneRequest& tone) override;
     void speakerOff() override;
     void bell() override { ++bells_; }
@@ -67,20 +71,24 @@ class HeadlessBackend : public Backend {
     int countTones(int frequency, int duration) const;
     int bells() const { return bells_; }
     int suspends() const { return suspends_; }
-    int keysLeft() const { return static_cast<int>(keys_.size()); }
+    // The scripted events not yet read.
+    int keysLeft() const { return static_cast<int>(events_.size()); }
     void advanceClock(std::int64_t ms) { nowMs_ += ms; }
 
   private:
-    struct ScriptedKey {
-        KeyCode code;
+    struct Scripted {
+        Event event;
         bool typedAhead = false;
         std::optional<int> gapMs;  // set for a key that follows the one before in a burst
     };
 
-    std::optional<KeyCode> nextScripted(int timeoutMs);
+    void pushKey(KeyCode key, bool typedAhead = false, std::optional<int> gapMs = std::nullopt) {
+        events_.push_back({KeyEvent{key}, typedAhead, gapMs});
+    }
+    std::optional<Event> nextScripted(int timeoutMs);
     SequenceLookup lookup(std::string_view sequence) const;
 
-    std::deque<ScriptedKey> keys_;
+    std::deque<Scripted> events_;
     std::map<std::string, KeyCode, std::less<>> sequences_;
     EscPrefix escPrefix_;
     std::int64_t lastArrivalMs_ = 0;

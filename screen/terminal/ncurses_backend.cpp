@@ -318,14 +318,14 @@ class NcursesBackend final : public Backend {
         if (!catchUp() && !tooSmall_) draw();
     }
 
-    std::optional<KeyCode> readKey(int timeoutMs) override {
-        const KeyInput input{[this](int t) { return nextKey(t); },
-                             [this](std::string_view s) { return lookupSequence(s); },
-                             [this] { return nowMs(); }};
-        return readDecodedKey(escPrefix_, input, timeoutMs);
+    std::optional<Event> readEvent(int timeoutMs) override {
+        const EventInput input{[this](int t) { return nextEvent(t); },
+                               [this](std::string_view s) { return lookupSequence(s); },
+                               [this] { return nowMs(); }};
+        return readDecodedEvent(escPrefix_, input, timeoutMs);
     }
 
-    void discardPendingKeys() override {
+    void discardPendingEvents() override {
         flushinp();
         escPrefix_.clear();
     }
@@ -401,6 +401,14 @@ class NcursesBackend final : public Backend {
         return true;
     }
 
+    // catchUp for a read: a new size is an event for the program.
+    std::optional<Event> caughtUp() {
+        const int rows = rows_, cols = cols_;
+        catchUp();
+        if (rows == rows_ && cols == cols_) return std::nullopt;
+        return ResizeEvent{rows_, cols_};
+    }
+
     void drawNotice() {
         std::string out;
         writer_.notice(
@@ -419,15 +427,15 @@ class NcursesBackend final : public Backend {
         send(out_);
     }
 
-    // The next key ncurses decodes within timeoutMs (negative: for ever); none when the time ran
-    // out. ncurses decodes a sequence that has arrived whole; an ESC whose rest comes late
+    // The next event ncurses decodes within timeoutMs (negative: for ever); none when the time
+    // ran out. ncurses decodes a sequence that has arrived whole; an ESC whose rest comes late
     // reaches escPrefix_ as ESC and separate characters.
-    std::optional<KeyCode> nextKey(int timeoutMs) {
+    std::optional<Event> nextEvent(int timeoutMs) {
         const std::int64_t deadline = nowMs() + timeoutMs;
         for (;;) {
             // A resize or a Ctrl-Z while the program was busy: a read alone would sleep until
             // the next key.
-            catchUp();
+            if (std::optional<Event> resized = caughtUp()) return resized;
             const std::int64_t left = std::max<std::int64_t>(0, deadline - nowMs());
             wtimeout(stdscr, timeoutMs < 0 ? -1 : static_cast<int>(left));
             wint_t ch = 0;
@@ -444,11 +452,11 @@ class NcursesBackend final : public Backend {
             if (kind == KEY_CODE_YES && ch == KEY_RESIZE) {
                 // ncurses has made its copies the terminal's size again.
                 shrinkCursesScreens();
-                catchUp();
+                if (std::optional<Event> resized = caughtUp()) return resized;
             } else if (!tooSmall_) {  // keys would act on a screen nobody can see
                 const std::optional<KeyCode> code =
                     kind == KEY_CODE_YES ? functionKey(static_cast<int>(ch)) : characterKey(ch);
-                if (code) return code;
+                if (code) return KeyEvent{*code};
             }
             if (timeoutMs >= 0 && nowMs() >= deadline) return std::nullopt;
         }

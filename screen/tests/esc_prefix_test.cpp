@@ -19,6 +19,12 @@ struct Terminal : HeadlessBackend {
         defineSequence("\033[21~", kF10);
     }
 
+    // The next event as a key; none when the time ran out.
+    std::optional<KeyCode> readKey(int timeoutMs) {
+        const std::optional<Event> event = readEvent(timeoutMs);
+        return event ? keyOf(*event) : std::nullopt;
+    }
+
     // Every key until the script runs out.
     std::vector<KeyCode> readAll() {
         std::vector<KeyCode> keys;
@@ -91,16 +97,34 @@ TEST(EscPrefix, WaitsFromTheLastByteForTheRest) {
     };
     EscPrefix prefix;
     EXPECT_EQ(prefix.waitMs(0), -1);
-    prefix.arrive(kEsc, 1000, lookup);
+    prefix.arrive(KeyEvent{kEsc}, 1000, lookup);
     EXPECT_EQ(prefix.waitMs(1010), kEscDelayMs - 10);
     EXPECT_EQ(prefix.take(1010, lookup), std::nullopt);
-    prefix.arrive('[', 1020, lookup);
+    prefix.arrive(KeyEvent{'['}, 1020, lookup);
     EXPECT_EQ(prefix.take(1044, lookup), std::nullopt);
     EXPECT_EQ(prefix.waitMs(1044), 1);
-    EXPECT_EQ(prefix.take(1045, lookup), kEsc);
+    EXPECT_EQ(prefix.take(1045, lookup), Event{KeyEvent{kEsc}});
     EXPECT_EQ(prefix.waitMs(1045), 0);
-    EXPECT_EQ(prefix.take(1045, lookup), '[');
+    EXPECT_EQ(prefix.take(1045, lookup), Event{KeyEvent{'['}});
     EXPECT_FALSE(prefix.pending());
+}
+
+// A mouse action or a resize is no part of a key's sequence: it decides the ESC before it at
+// once, and the events come out in the order they arrived.
+TEST(EscPrefix, AnotherEventEndsTheSequence) {
+    const LookupSequence lookup = [](std::string_view) {
+        return SequenceLookup{SequenceMatch::Prefix, std::nullopt};
+    };
+    const MouseEvent click{MouseAction::Press, MouseButton::Left, 3, 4};
+    EscPrefix prefix;
+    prefix.arrive(KeyEvent{kEsc}, 1000, lookup);
+    prefix.arrive(KeyEvent{'['}, 1001, lookup);
+    prefix.arrive(click, 1002, lookup);
+    prefix.arrive(ResizeEvent{30, 100}, 1002, lookup);
+    EXPECT_FALSE(prefix.pending());
+    const std::vector<Event> expected{KeyEvent{kEsc}, KeyEvent{'['}, click, ResizeEvent{30, 100}};
+    for (const Event& e : expected) EXPECT_EQ(prefix.take(1002, lookup), e);
+    EXPECT_EQ(prefix.take(1002, lookup), std::nullopt);
 }
 
 }  // namespace

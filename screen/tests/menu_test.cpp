@@ -40,7 +40,7 @@ TEST_F(GridMenu, ArrowsMoveInTheGridAndWrap) {
     const Case steps[] = {{kDown, 1}, {kDown, 2}, {kDown, 0},     {kUp, 2},   {kRight, 3},
                           {kUp, 5},   {kLeft, 4}, {kCtrlHome, 0}, {kLeft, 5}, {kCtrlEnd, 5}};
     for (const Case& c : steps) {
-        EXPECT_EQ(menu.handleKey(c.key).outcome, KeyOutcome::Handled);
+        EXPECT_EQ(menu.handle(KeyEvent{c.key}).outcome, Outcome::Handled);
         EXPECT_EQ(menu.current(), c.current);
     }
     EXPECT_EQ(rowText(scr.cells(), 24).substr(0, 12), " second row ");
@@ -92,9 +92,9 @@ TEST(EmptyMenu, RefusesEveryKeyButEscape) {
     MessageLine line{scr};
     Menu menu{window, line, MenuOptions{{}, Movement::Sequential, true, {}}};
     for (KeyCode key : {kDown, kUp, kCtrlEnd, kEnter, KeyCode{'1'}, kF1}) {
-        EXPECT_EQ(menu.handleKey(key).outcome, KeyOutcome::Refused);
+        EXPECT_EQ(menu.handle(KeyEvent{key}).outcome, Outcome::Refused);
     }
-    EXPECT_EQ(menu.handleKey(kEsc).outcome, KeyOutcome::Finished);
+    EXPECT_EQ(menu.handle(KeyEvent{kEsc}).outcome, Outcome::Finished);
 }
 
 }  // namespace

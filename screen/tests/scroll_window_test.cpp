@@ -37,7 +37,7 @@ struct ScrollWindowTest : ::testing::Test {
     std::vector<std::string> rows;
 
     ScrollView press(ScrollWindow& w, std::initializer_list<KeyCode> pressed) {
-        for (KeyCode k : pressed) w.handleKey(k);
+        for (KeyCode k : pressed) w.handle(KeyEvent{k});
         return w.view();
     }
     std::string textRow(const Window& w, int r) const {
@@ -79,7 +79,7 @@ TEST_F(ScrollWindowTest, VerticalMovementsOverShortAndLongTexts) {
         ScrollWindow w(c.lowWindow ? *low : tall, keys);
         w.setText(rows);
         w.show();
-        for (KeyCode k : c.keys) w.handleKey(k);
+        for (KeyCode k : c.keys) w.handle(KeyEvent{k});
         EXPECT_EQ(w.view(), c.expected);
         w.close();
     }
@@ -90,7 +90,7 @@ TEST_F(ScrollWindowTest, ColumnMovementsOverAWideRow) {
     ScrollWindow w(*low, keys);
     w.setText(rows);
     w.show();
-    for (KeyCode k : times(75 + 30, kRight)) w.handleKey(k);
+    for (KeyCode k : times(75 + 30, kRight)) w.handle(KeyEvent{k});
     EXPECT_EQ(w.view(), (ScrollView{0, 24, 0, 75}));
     EXPECT_EQ(textRow(*low, 1), std::string(76, '.'));
     EXPECT_EQ(press(w, {kLeft}), (ScrollView{0, 24, 0, 74}));
@@ -138,8 +138,8 @@ TEST_F(ScrollWindowTest, DrawsTheViewCutToTheWindowWithTheCursorShown) {
     EXPECT_EQ(textRow(tall, 4), "row 9" + std::string(73, ' '));
     EXPECT_EQ(textRow(tall, 5), std::string(78, ' '));
     // Without horizontal scrolling the column keys are refused.
-    EXPECT_EQ(w.handleKey(kRight).outcome, KeyOutcome::Refused);
-    EXPECT_EQ(w.handleKey(kEnd).outcome, KeyOutcome::Refused);
+    EXPECT_EQ(w.handle(KeyEvent{kRight}).outcome, Outcome::Refused);
+    EXPECT_EQ(w.handle(KeyEvent{kEnd}).outcome, Outcome::Refused);
     EXPECT_EQ(w.view(), (ScrollView{5, 0, 0, 0}));
 }
 
@@ -177,11 +177,11 @@ TEST_F(ScrollWindowTest, TableChangesHoldForEveryWindowThatSharesIt) {
     second.setText(rows);
     int zooms = 0;
     keys.remove(kF10);
-    keys.bind(kLeft, [](ScrollWindow&) { return KeyResult::refused(); });
+    keys.bind(kLeft, [](ScrollWindow&) { return KeyReply::refused(); });
     keys.bind(kAltF1, [&zooms](ScrollWindow& w) {
         ++zooms;
         w.lineDown();
-        return KeyResult::handled();
+        return KeyReply::handled();
     });
     keys.bind(kEnter, ScrollAction::PageDown);
     for (ScrollWindow* w : {&first, &second}) {

@@ -113,20 +113,29 @@ void record(std::FILE* file, const Frame& frame) {
     std::fflush(file);
 }
 
+// The next key; a resize or a mouse action is no key press for the probe.
+screen::KeyCode nextKey(screen::Backend& backend) {
+    for (;;) {
+        const std::optional<screen::Event> event = backend.readEvent(screen::kWaitForever);
+        if (const std::optional<screen::KeyCode> key = event ? screen::keyOf(*event) : std::nullopt)
+            return *key;
+    }
+}
+
 int showFrames(screen::Backend& backend, const char* path, const char* child) {
     std::FILE* file = std::fopen(path, "w");
     if (file == nullptr) return 1;
     for (const Frame& frame : frames()) {
         backend.present(frame.cells, frame.cursor);
         record(file, frame);
-        screen::KeyCode key = backend.readKey(screen::kWaitForever).value_or(0);
+        screen::KeyCode key = nextKey(backend);
         if (key == 'c' && child != nullptr) {
             backend.suspend();
             platform::runChildProgram(child);
             backend.resume();
             backend.present(frame.cells, frame.cursor);
             record(file, frame);
-            key = backend.readKey(screen::kWaitForever).value_or(0);
+            key = nextKey(backend);
         }
         if (key == 'q') break;
     }
@@ -157,9 +166,7 @@ int main(int argc, char** argv) {
     int count = 0;
     for (;;) {
         backend->present(cells, {});
-        const std::optional<screen::KeyCode> read = backend->readKey(screen::kWaitForever);
-        if (!read) continue;
-        const screen::KeyCode key = *read;
+        const screen::KeyCode key = nextKey(*backend);
         ++count;
         cells = base;
         put(cells, 10, 0, "key #" + std::to_string(count) + ": " + std::to_string(key), 0x07);

@@ -1,6 +1,6 @@
-// The ncursesw back end on a pseudo-terminal: opening errors, key decoding per TERM, the bytes
-// a frame costs, colours, handing the terminal to a child program and back, and a program whose
-// exception escapes.
+// The ncursesw back end on a pseudo-terminal: opening errors, key decoding per TERM, resizes,
+// the bytes a frame costs, colours, handing the terminal to a child program and back, and a
+// program whose exception escapes.
 #include "screen/terminal/ncurses_backend.hpp"
 
 #include <fcntl.h>
@@ -26,15 +26,26 @@ std::unique_ptr<Backend> openOrReport(Link& link, const TerminalOptions& options
     return backend;
 }
 
+// The next key read; a new size in between is reported as "resize ROWSxCOLS".
+KeyCode reportUntilKey(Backend& backend, Link& link) {
+    for (;;) {
+        const std::optional<Event> event = backend.readEvent(kWaitForever);
+        if (!event) continue;
+        if (const std::optional<KeyCode> code = keyOf(*event)) return *code;
+        if (const auto* size = std::get_if<ResizeEvent>(&*event)) {
+            link.report("resize " + std::to_string(size->rows) + "x" + std::to_string(size->cols));
+        }
+    }
+}
+
 // Report every key code read, until ESC.
 void echoKeys(Link& link) {
     auto backend = openOrReport(link);
     if (!backend) return;
     for (;;) {
-        const std::optional<KeyCode> code = backend->readKey(kWaitForever);
-        if (!code) continue;
-        link.report(std::to_string(*code));
-        if (*code == kEsc) return;
+        const KeyCode code = reportUntilKey(*backend, link);
+        link.report(std::to_string(code));
+        if (code == kEsc) return;
     }
 }
 
@@ -156,8 +167,8 @@ TEST(NcursesBackend, TimedReadsAndTheEscDecision) {
     PtyChild child("xterm-256color", 80, 25, [](Link& link) {
         auto backend = openOrReport(link);
         if (!backend) return;
-        link.report(backend->readKey(30) ? "key" : "none");
-        for (int i = 0; i < 4; ++i) link.report(std::to_string(*backend->readKey(kWaitForever)));
+        link.report(backend->readEvent(30) ? "key" : "none");
+        for (int i = 0; i < 4; ++i) link.report(std::to_string(reportUntilKey(*backend, link)));
     });
     ASSERT_EQ(child.nextReport(), "open");
     EXPECT_EQ(child.nextReport(), "none");
@@ -181,6 +192,19 @@ TEST(NcursesBackend, InterruptKeysDoNotEndTheProgram) {
     usleep(50000);
     child.type("z");
     EXPECT_EQ(child.nextReport(), "122");
+    child.type("\033");
+    EXPECT_EQ(child.nextReport(), "27");
+    EXPECT_EQ(child.nextReport(), "end");
+}
+
+// A new terminal size reaches the program as an event of its own, between the keys.
+TEST(NcursesBackend, ReportsANewSizeBetweenTheKeys) {
+    PtyChild child("xterm-256color", 80, 25, echoKeys);
+    ASSERT_EQ(child.nextReport(), "open");
+    child.type("a");
+    EXPECT_EQ(child.nextReport(), "97");
+    child.resize(100, 31);
+    EXPECT_EQ(child.nextReport(), "resize 31x100");
     child.type("\033");
     EXPECT_EQ(child.nextReport(), "27");
     EXPECT_EQ(child.nextReport(), "end");
@@ -366,7 +390,7 @@ TEST(NcursesBackend, FatalSignalGivesTheTerminalBack) {
             if (!backend) return;
             backend->present(frameWith("MODEL", 0, 0, 0x1F), {});
             link.report("drawn");
-            backend->readKey(kWaitForever);
+            backend->readEvent(kWaitForever);
         });
         ASSERT_EQ(child.nextReport(), "open");
         EXPECT_EQ(child.nextReport(), "drawn");
