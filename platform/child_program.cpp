@@ -7,12 +7,15 @@
 #include <cerrno>
 #include <csignal>
 
+#include "signals.hpp"
+
 namespace platform {
 namespace {
 
 // The signals whose dispositions the parent may have changed; the child gets them back at
 // their defaults (exec keeps ignored signals ignored, so this must be done by hand).
-constexpr int kResetSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGTSTP, SIGPIPE, SIGWINCH};
+constexpr int kResetSignals[] = {SIGINT,  SIGQUIT, SIGTERM,  SIGHUP,
+                                 SIGTSTP, SIGPIPE, SIGWINCH, SIGXFSZ};
 
 [[noreturn]] void execChild(const std::string& path) {
     for (int sig : kResetSignals) std::signal(sig, SIG_DFL);
@@ -39,11 +42,13 @@ int runChildProgram(const std::string& path) {
     pid_t pid = fork();
     if (pid == 0) execChild(path);
     if (pid > 0) {
+        setForegroundChild(pid);
         int status = 0;
         pid_t done;
         do {
             done = waitpid(pid, &status, 0);
         } while (done < 0 && errno == EINTR);
+        setForegroundChild(0);
         if (done == pid) {
             result = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
         }

@@ -2,6 +2,7 @@
 // process still ends by the signal that ended it.
 #include "platform/signals.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -9,11 +10,19 @@
 
 #include <csignal>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
+#include "platform/child_program.hpp"
+#include "platform/write_all.hpp"
+#include "tests/support/files.hpp"
+#include "tests/support/scratch_dir.hpp"
+
 namespace platform {
 namespace {
+
+namespace fs = std::filesystem;
 
 int gPipe = -1;
 
@@ -92,10 +101,13 @@ TEST(Signals, InterruptKeysNeitherStopNorReachTheProgram) {
 }
 
 TEST(Signals, FatalSignalsRestoreOnceThenEndTheProcessBySignal) {
-    for (int sig : {SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+    // Every signal whose default action ends the process, the interrupt keys' aside.
+    for (int sig : {SIGTERM,   SIGHUP,  SIGQUIT, SIGSEGV,   SIGBUS,   SIGFPE,  SIGILL, SIGABRT,
+                    SIGUSR1,   SIGUSR2, SIGALRM, SIGVTALRM, SIGPROF,  SIGPWR,  SIGIO,  SIGPIPE,
+                    SIGSTKFLT, SIGXCPU, SIGSYS,  SIGTRAP,   SIGRTMIN, SIGRTMAX}) {
         SCOPED_TRACE(strsignal(sig));
         const Ending ending = endingOf([sig] {
-            std::signal(SIGQUIT, SIG_DFL);  // whatever the test runner was given
+            std::signal(sig, SIG_DFL);  // whatever the test runner was given
             onFatalSignal(writeRestoreMark);
             raise(sig);
         });
@@ -103,6 +115,54 @@ TEST(Signals, FatalSignalsRestoreOnceThenEndTheProcessBySignal) {
         ASSERT_TRUE(WIFSIGNALED(ending.status));
         EXPECT_EQ(WTERMSIG(ending.status), sig);
     }
+}
+
+// What the parent ignored stays ignored, as Ctrl-Break does: nohup and the like keep their say.
+TEST(Signals, SignalsTheParentIgnoredStayIgnored) {
+    const Ending ending = endingOf([] {
+        for (int sig : {SIGQUIT, SIGUSR1, SIGPIPE}) std::signal(sig, SIG_IGN);
+        onFatalSignal(writeRestoreMark);
+        for (int sig : {SIGQUIT, SIGUSR1, SIGPIPE}) raise(sig);
+    });
+    EXPECT_EQ(ending.written, "");
+    ASSERT_TRUE(WIFEXITED(ending.status));
+}
+
+TEST(Signals, AWritePastTheFileSizeLimitFailsInsteadOfEndingTheProcess) {
+    const support::ScratchDir dir("size-limit");
+    const std::string path = (dir.path() / "big").string();
+    const int status = inChild([&path] {
+        const rlimit small{1024, 1024};
+        setrlimit(RLIMIT_FSIZE, &small);
+        failWritesPastTheSizeLimit();
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT, 0600);
+        const std::string bytes(4096, 'x');
+        const bool written = writeAll(fd, bytes);
+        _exit(!written && errno == EFBIG ? 0 : 1);
+    });
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+// The tutorial runs in the foreground when mirlant is told to end: it is told too, and ends
+// first, before mirlant gives the terminal back; it is not left behind.
+TEST(Signals, AnEndingSignalReachesTheForegroundChildFirst) {
+    const support::ScratchDir dir("foreground-child");
+    const fs::path script = dir.path() / "child";
+    support::writeFile(script,
+                       "#!/bin/sh\n"
+                       "trap 'printf \"[child ended]\" >&2; exit 0' TERM\n"
+                       "kill -TERM $PPID\n"
+                       "i=0; while [ $i -lt 50 ]; do sleep 0.1; i=$((i+1)); done\n"
+                       "printf '[child left behind]' >&2\n");
+    fs::permissions(script, fs::perms::owner_all);
+    const Ending ending = endingOf([&script] {
+        onFatalSignal(writeRestoreMark);
+        runChildProgram(script.string());
+    });
+    EXPECT_EQ(ending.written, std::string("[child ended]") + kMark);
+    ASSERT_TRUE(WIFSIGNALED(ending.status));
+    EXPECT_EQ(WTERMSIG(ending.status), SIGTERM);
 }
 
 TEST(Signals, StackOverflowIsRestoredOnTheAlternateStack) {
