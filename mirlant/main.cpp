@@ -13,6 +13,7 @@
 #include "platform/data_files.hpp"
 #include "platform/files.hpp"
 #include "platform/printer_choice.hpp"
+#include "platform/signals.hpp"
 #include "screen/terminal/terminal_options.hpp"
 #include "screen/terminal/terminal_program.hpp"
 
@@ -80,12 +81,7 @@ int runConsultant(const platform::CommandLine& line, platform::PrinterPort& prin
         };
         mirlant::Consultant consultant(
             scr,
-            {[](const std::string& name) {
-                 // The current directory first; then beside mirlant itself, so that the
-                 // tutorial starts from any directory.
-                 auto path = platform::findInCurrentDirectory(name);
-                 return path ? path : platform::findBesideExecutable(name);
-             },
+            {[](const std::string& name) { return platform::findSuiteProgram(name); },
              [](const std::string& path) { platform::runChildProgram(path); }},
             std::move(parts));
         return consultant.run();
@@ -95,11 +91,16 @@ int runConsultant(const platform::CommandLine& line, platform::PrinterPort& prin
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::failWritesPastTheSizeLimit();
     const platform::CommandLine line = platform::parseCommandLine(argc, argv, kOptions);
     if (auto status = platform::answerCommonOptions(line, kProgramUsage, std::cout, std::cerr)) {
         return *status;
     }
     if (const auto answers = line.value(kReportOption.name)) {
+        if (auto status = platform::refusePrinterOptions(line, kReportOption.name, kProgramUsage,
+                                                         std::cerr)) {
+            return *status;
+        }
         const platform::SystemDateTime clock;
         return mirlant::runReportCommand(
             {*answers, line.has(kPrintOption.name),

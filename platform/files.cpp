@@ -36,4 +36,9 @@ std::optional<std::string> findBesideExecutable(std::string_view name) {
     return findIn(folder.string(), name);
 }
 
+std::optional<std::string> findSuiteProgram(std::string_view name) {
+    if (auto beside = findBesideExecutable(name)) return beside;
+    return findIn(SUITE_PROGRAM_DIR, name);
+}
+
 }  // namespace platform

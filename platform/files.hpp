@@ -19,4 +19,10 @@ std::filesystem::path programFolder();
 // executable; nothing when there is none or the executable cannot be found.
 std::optional<std::string> findBesideExecutable(std::string_view name);
 
+// Another program of the suite: beside the running program, else in the folder the suite's
+// programs are installed in. Never from the current directory as such: whoever can write there
+// (a shared folder) would choose what runs as this user. The current directory counts only
+// where it is the program's own folder.
+std::optional<std::string> findSuiteProgram(std::string_view name);
+
 }  // namespace platform

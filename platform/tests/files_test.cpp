@@ -48,5 +48,18 @@ TEST(Files, FindsFilesBesideTheRunningExecutable) {
     EXPECT_EQ(findBesideExecutable("../" + exe.parent_path().filename().string()), std::nullopt);
 }
 
+// A program planted in a shared working directory must not run in place of the suite's own.
+TEST(Files, SuiteProgramsComeFromBesideTheProgramNeverFromTheWorkingDirectory) {
+    const support::ScratchDir dir("suite-program");
+    support::writeFile(dir.path() / "planted", "#!/bin/sh\n");
+    std::filesystem::permissions(dir.path() / "planted", std::filesystem::perms::owner_all);
+    const auto saved = std::filesystem::current_path();
+    std::filesystem::current_path(dir.path());
+    EXPECT_EQ(findSuiteProgram("planted"), std::nullopt);
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe");
+    EXPECT_EQ(findSuiteProgram(exe.filename().string()), exe.string());
+    std::filesystem::current_path(saved);
+}
+
 }  // namespace
 }  // namespace platform

@@ -35,8 +35,8 @@ class MirlantTest(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.dir, True)
         copy_mirlant_data(self.dir)
 
-    def start(self, rows=25, wait=True, env=None, program=MIRLANT):
-        pane = Pane([program], cwd=self.dir, rows=rows, env=env)
+    def start(self, rows=25, wait=True, env=None, program=MIRLANT, args=()):
+        pane = Pane([program, *args], cwd=self.dir, rows=rows, env=env)
         pane.start()
         self.addCleanup(pane.close)
         if wait:
@@ -44,10 +44,13 @@ class MirlantTest(unittest.TestCase):
         return pane
 
     def add_tutorial(self, script):
+        """A tutorial of the test's own beside a copy of mirlant in the working directory (the
+        tutorial is looked for beside the program); returns the copy."""
         path = os.path.join(self.dir, "ornex")
         with open(path, "w") as f:
             f.write("#!/bin/sh\n" + script)
         os.chmod(path, 0o755)
+        return shutil.copy(MIRLANT, self.dir)
 
     def assert_current(self, pane, index):
         """Item index is current (its whole text in colour 12), the others are not."""
@@ -124,8 +127,7 @@ class MainMenu(MirlantTest):
         self.assertEqual(pane.screen()[24][1:1 + len(HINT)], HINT)
 
     def test_tutorial_runs_in_the_foreground_and_the_menu_comes_back(self):
-        self.add_tutorial('echo "TUTORIAL RUNNING"\nread line\n')
-        pane = self.start()
+        pane = self.start(program=self.add_tutorial('echo "TUTORIAL RUNNING"\nread line\n'))
         pane.send_keys("Down", "Down")
         self.assert_current(pane, 2)
         pane.send_text("2")
@@ -270,8 +272,7 @@ class Session(MirlantTest):
         pane.wait_for_text(self.SCROLL_HINT)
 
     def test_a_print_file_that_cannot_be_written_is_reported(self):
-        os.symlink("/dev/full", os.path.join(self.dir, "mirlant.prn"))
-        pane = self.start()
+        pane = self.start(args=["--print-file", "/dev/full"])
         self.answer_the_boxes(pane)
         pane.send_keys("F10")
         pane.wait_for_text("PRINTER ERROR: REPORT NOT PRINTED -- PRESS ANY KEY TO CONTINUE")
