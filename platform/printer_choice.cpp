@@ -17,11 +17,11 @@ PrinterDestination queue(std::string name) {
     return {DestinationKind::Queue, std::move(name)};
 }
 
-std::unique_ptr<PrinterPort> open(const PrinterDestination& destination) {
+std::unique_ptr<PrinterPort> open(const PrinterDestination& destination, PrintFileOrigin origin) {
     if (destination.kind == DestinationKind::Queue) {
         return std::make_unique<SpoolerPort>(destination.name);
     }
-    return std::make_unique<PrintFile>(destination.name);
+    return std::make_unique<PrintFile>(destination.name, origin);
 }
 
 }  // namespace
@@ -55,14 +55,14 @@ PrinterDestination choosePrinterDestination(const PrinterRequest& request,
 }
 
 PrinterPort& DefaultPrinter::chosen() {
-    if (!chosen_) chosen_ = open(defaultDestination(printFile_));
+    if (!chosen_) chosen_ = open(defaultDestination(printFile_), PrintFileOrigin::Default);
     return *chosen_;
 }
 
 std::unique_ptr<PrinterPort> openPrinter(const PrinterRequest& request,
                                          std::string_view programPrintFile) {
     if (std::optional<PrinterDestination> named = namedDestination(request, printerEnvironment())) {
-        return open(*named);
+        return open(*named, PrintFileOrigin::Named);
     }
     return std::make_unique<DefaultPrinter>(std::string(programPrintFile));
 }

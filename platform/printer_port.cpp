@@ -3,6 +3,7 @@
 #include "printer_port.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -35,6 +36,18 @@ bool writeHoldingPipeSignal(int fd, std::string_view text) {
     return written;
 }
 
+// A file another user owns, in a folder where others may create and rename files, may have been
+// put there for this user to write into.
+bool plantedByAnother(int fd, const std::string& path) {
+    struct stat file {};
+    if (::fstat(fd, &file) != 0) return true;
+    if (file.st_uid == ::geteuid()) return false;
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    struct stat dir {};
+    return ::stat(folder.c_str(), &dir) != 0 || (dir.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+}
+
 }  // namespace
 
 PrintFile::~PrintFile() {
@@ -45,9 +58,15 @@ bool PrintFile::reopen() {
     // A blocking open of a named pipe waits for a reader, and one of a serial line for its
     // carrier, with no way for the user to give up; opened without blocking, a pipe without a
     // reader fails at once and counts as off-line. The writes block again, as on a printer.
-    const int fd = ::open(path_.c_str(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0644);
+    const int guard = origin_ == PrintFileOrigin::Default ? O_NOFOLLOW : 0;
+    const int fd =
+        ::open(path_.c_str(),
+               O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | guard, 0644);
     if (fd < 0) return false;
+    if (origin_ == PrintFileOrigin::Default && plantedByAnother(fd, path_)) {
+        ::close(fd);
+        return false;
+    }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
         ::close(fd);

@@ -34,12 +34,19 @@ class PrinterPort {
     virtual bool endJob() { return true; }
 };
 
+// Who chose the print file. The user's own choice (--print-file) is followed wherever it leads.
+// The program's default file lies in the working directory, which may be a folder others can
+// write: there a link could send the output into any file this user may write, so a link is
+// never followed, and a file another user owns in a folder others can write is refused.
+enum class PrintFileOrigin { Named, Default };
+
 // A print file appended to, as paper accumulates in a printer. The port is ready when the file
 // can be opened for appending without waiting; it is created if missing. It may also be a
 // device or a named pipe: a pipe is ready only while a reader has it open.
 class PrintFile : public PrinterPort {
   public:
-    explicit PrintFile(std::string path) : path_(std::move(path)) {}
+    explicit PrintFile(std::string path, PrintFileOrigin origin = PrintFileOrigin::Named)
+        : path_(std::move(path)), origin_(origin) {}
     ~PrintFile() override;
     PrintFile(const PrintFile&) = delete;
     PrintFile& operator=(const PrintFile&) = delete;
@@ -52,6 +59,7 @@ class PrintFile : public PrinterPort {
     bool reopen();
 
     std::string path_;
+    PrintFileOrigin origin_;
     int fd_ = -1;
 };
 

@@ -86,6 +86,58 @@ TEST_F(PrintFileTest, OffLineWhenTheDirectoryIsReadOnly) {
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the print file was ready; 2: could not drop to nobody";
 }
 
+// The program's own print file in a folder anyone may write, as another user may have prepared it
+// for this one: a link to a file this user can write, a dangling link, a file of their own. The
+// same paths given by the user are followed.
+TEST_F(PrintFileTest, TheDefaultFileFollowsNoLinkAndRefusesAnotherUsersFileInASharedFolder) {
+    fs::permissions(dir_.path(), fs::perms::all | fs::perms::sticky_bit);
+    const fs::path victim = dir_.path() / "victim";
+    support::writeFile(victim, "kept\n");
+    const passwd* nobody = ::getpwnam("nobody");
+    const bool canGiveAway = ::geteuid() == 0 && nobody != nullptr;
+    const struct {
+        const char* name;
+        void (*plant)(const fs::path& file, const fs::path& victim, const passwd* other);
+        bool needsAnotherUser;
+        bool defaultReady;
+    } cases[] = {
+        {"LinkToAFile",
+         [](const fs::path& f, const fs::path& v, const passwd*) { fs::create_symlink(v, f); },
+         false, false},
+        {"DanglingLink",
+         [](const fs::path& f, const fs::path&, const passwd*) {
+             fs::create_symlink(f.parent_path() / "nowhere", f);
+         },
+         false, false},
+        {"AnotherUsersFile",
+         [](const fs::path& f, const fs::path&, const passwd* other) {
+             support::writeFile(f, "");
+             fs::permissions(f, fs::perms::all);
+             ASSERT_EQ(::chown(f.c_str(), other->pw_uid, other->pw_gid), 0);
+         },
+         true, false},
+        {"OwnFile",
+         [](const fs::path& f, const fs::path&, const passwd*) { support::writeFile(f, ""); },
+         false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsAnotherUser && !canGiveAway) continue;
+        const fs::path file = dir_.path() / "mirlant.prn";
+        fs::remove(file);
+        c.plant(file, victim, nobody);
+        PrintFile byDefault(file.string(), PrintFileOrigin::Default);
+        EXPECT_EQ(isPrinterReady(byDefault.status()), c.defaultReady);
+        EXPECT_EQ(byDefault.write("report\n"), c.defaultReady);
+        EXPECT_EQ(support::readFile(victim), "kept\n");
+        EXPECT_EQ(fs::exists(dir_.path() / "nowhere"), false);
+
+        PrintFile named(file.string(), PrintFileOrigin::Named);
+        EXPECT_TRUE(isPrinterReady(named.status()));
+        fs::remove(dir_.path() / "nowhere");
+    }
+}
+
 TEST(PrintFileDevice, CharacterDevicesAreReadyAndReportTheirWrites) {
     PrintFile sink("/dev/null");
     EXPECT_EQ(sink.status(), kPrinterReady);
