@@ -47,9 +47,8 @@ class OutputPort : public platform::PrinterPort {
     std::ostream& out_;
 };
 
-int writeRows(const consult::ReportText& text, std::ostream& out) {
+void writeRows(const consult::ReportText& text, std::ostream& out) {
     for (const std::string& row : text.rows()) out << row << '\n';
-    return out.flush() ? 0 : 1;
 }
 
 }  // namespace
@@ -102,21 +101,24 @@ int runReportCommand(const ReportCommand& command, const platform::ProgramUsage&
         consult::appendRecommendationsFromFile(text, checked.choices, command.textFile);
     if (!outcome.load) {
         const consult::LoadFailureText failure = consult::loadFailureText(outcome.load);
-        err << "mirlant: "
-            << (failure.what.empty() ? "cannot read " + command.textFile.string()
-                                     : std::string(failure.what))
+        const std::string file =
+            outcome.load.file == consult::StoreFile::Index
+                ? "write the index mirlant.inx beside " + command.textFile.string()
+                : "read " + command.textFile.string();
+        err << "mirlant: " << (failure.what.empty() ? "cannot " + file : std::string(failure.what))
             << '\n';
         if (!failure.advice.empty()) err << failure.advice << '\n';
         return 1;
     }
-    int status = 0;
+    bool complete = true;
     if (!command.print) {
-        status = writeRows(text, out);
+        writeRows(text, out);
     } else {
         OutputPort port(out);
-        const Delivery delivery = sendReport(text, command.clock.now(), port);
-        status = delivery == Delivery::Complete && out.flush() ? 0 : 1;
+        complete = sendReport(text, command.clock.now(), port) == Delivery::Complete;
     }
+    int status = platform::finishOutput(out, usage, err);
+    if (!complete) status = 1;
     // The report is written all the same, with a row in place of each missing section.
     if (!outcome.missing.empty()) {
         err << "mirlant: " << command.textFile.string() << " lacks the sections";

@@ -2,6 +2,8 @@
 #include "command_line.hpp"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ostream>
 
 namespace platform {
@@ -100,11 +102,11 @@ std::optional<int> answerCommonOptions(const CommandLine& line, const ProgramUsa
     if (!line.error.empty()) return usageError(usage, line.error, err);
     if (line.has(kHelpOption.name)) {
         out << usage.text;
-        return out.flush() ? 0 : 1;
+        return finishOutput(out, usage, err);
     }
     if (line.has(kVersionOption.name)) {
         out << usage.program << ' ' << suiteVersion() << '\n';
-        return out.flush() ? 0 : 1;
+        return finishOutput(out, usage, err);
     }
     if (!takesOperands && !line.operands.empty()) {
         return usageError(usage, "unexpected '" + line.operands[0] + "'", err);
@@ -120,6 +122,29 @@ int usageError(const ProgramUsage& usage, std::string_view problem, std::ostream
 PrinterRequest printerRequest(const CommandLine& line) {
     return {line.value(kPrinterOption.name).value_or(""),
             line.value(kPrintFileOption.name).value_or("")};
+}
+
+std::optional<int> refusePrinterOptions(const CommandLine& line, std::string_view mode,
+                                        const ProgramUsage& usage, std::ostream& err) {
+    for (const OptionSpec& option : {kPrinterOption, kPrintFileOption}) {
+        if (line.has(option.name)) {
+            return usageError(usage,
+                              "--" + std::string(option.name) + " does not go with --" +
+                                  std::string(mode) + ", which writes to standard output",
+                              err);
+        }
+    }
+    return std::nullopt;
+}
+
+int finishOutput(std::ostream& out, const ProgramUsage& usage, std::ostream& err) {
+    if (out.flush()) return 0;
+    // Once a write has failed the stream makes no more calls, so errno still tells why.
+    const int failure = errno;
+    err << usage.program
+        << ": cannot write the output: " << (failure != 0 ? std::strerror(failure) : "write error")
+        << '\n';
+    return 1;
 }
 
 }  // namespace platform

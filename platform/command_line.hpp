@@ -73,4 +73,14 @@ inline constexpr OptionSpec kPrintFileOption{"print-file", true};
 // What the command line asked of the printer; empty when not given.
 PrinterRequest printerRequest(const CommandLine& line);
 
+// A command-line mode writes to standard output and prints nothing, so the printer options do
+// not apply to it: given with the option `mode` (without its "--"), the first of them is refused
+// as a wrong line (status 2). Nothing when neither is given.
+std::optional<int> refusePrinterOptions(const CommandLine& line, std::string_view mode,
+                                        const ProgramUsage& usage, std::ostream& err);
+
+// Flushes out and returns the exit status: 0 when everything written to it went out, 1 when a
+// write failed (a full disk, a closed standard output), with a message naming the error on err.
+int finishOutput(std::ostream& out, const ProgramUsage& usage, std::ostream& err);
+
 }  // namespace platform

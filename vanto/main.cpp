@@ -5,6 +5,7 @@
 
 #include "platform/command_line.hpp"
 #include "platform/printer_choice.hpp"
+#include "platform/signals.hpp"
 #include "screen/terminal/terminal_options.hpp"
 #include "screen/terminal/terminal_program.hpp"
 #include "vanto/main_menu.hpp"
@@ -56,6 +57,7 @@ constexpr platform::ProgramUsage kProgramUsage{"vanto", kUsage};
 }  // namespace
 
 int main(int argc, char** argv) {
+    platform::failWritesPastTheSizeLimit();
     const platform::CommandLine line = platform::parseCommandLine(argc, argv, kOptions);
     // Operands are the settings of --run.
     if (auto status = platform::answerCommonOptions(line, kProgramUsage, std::cout, std::cerr,
@@ -63,6 +65,10 @@ int main(int argc, char** argv) {
         return *status;
     }
     if (line.has(kRunOption.name)) {
+        if (auto status =
+                platform::refusePrinterOptions(line, kRunOption.name, kProgramUsage, std::cerr)) {
+            return *status;
+        }
         return vanto::runGeneratorCommand(line.operands, line.has(kCsvOption.name), kProgramUsage,
                                           std::cout, std::cerr);
     }

@@ -143,7 +143,7 @@ int runGeneratorCommand(std::span<const std::string> arguments, bool csv,
     PrintedStream stream(checked.settings, printed);
     CsvSink values(checked.settings, out);
     generate(checked.settings, source, csv ? static_cast<RunSink&>(values) : stream);
-    return out.flush() ? 0 : 1;
+    return platform::finishOutput(out, usage, err);
 }
 
 }  // namespace vanto

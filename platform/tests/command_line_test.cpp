@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
+#include <streambuf>
 #include <vector>
 
 namespace platform {
@@ -104,6 +107,56 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutputAWrongLineToStandardError) {
         EXPECT_EQ(err.str(), c.err);
     }
     EXPECT_FALSE(suiteVersion().empty());
+}
+
+TEST(CommandLine, PrinterOptionsAreRefusedWithAModeThatWritesToStandardOutput) {
+    constexpr OptionSpec kRun{"run"};
+    const OptionSpec specs[] = {kRun, kPrinterOption, kPrintFileOption};
+    const ProgramUsage usage{"prog", "Usage: prog\n"};
+    const std::string tail =
+        " does not go with --run, which writes to standard output\nUsage: prog\n";
+    const struct {
+        std::vector<const char*> args;
+        std::optional<int> status;
+        std::string err;
+    } cases[] = {
+        {{"--run"}, std::nullopt, ""},
+        {{"--run", "--print-file", "x.prn"}, 2, "prog: --print-file" + tail},
+        {{"--run", "--printer", "lab"}, 2, "prog: --printer" + tail},
+        {{"--printer=lab", "--run", "--print-file=x"}, 2, "prog: --printer" + tail},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream err;
+        EXPECT_EQ(refusePrinterOptions(parseCommandLine(c.args, specs), "run", usage, err),
+                  c.status)
+            << c.args.back();
+        EXPECT_EQ(err.str(), c.err);
+    }
+}
+
+// A stream whose device fails the way a full disk does.
+class FullDevice : public std::streambuf {
+  protected:
+    int_type overflow(int_type) override {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
+};
+
+TEST(CommandLine, AFailedWriteToTheOutputIsNamed) {
+    const ProgramUsage usage{"prog", "Usage: prog\n"};
+    std::ostringstream good;
+    std::ostringstream err;
+    good << "all of it";
+    EXPECT_EQ(finishOutput(good, usage, err), 0);
+    EXPECT_EQ(err.str(), "");
+
+    FullDevice device;
+    std::ostream full(&device);
+    full << "lost";
+    EXPECT_EQ(finishOutput(full, usage, err), 1);
+    EXPECT_EQ(err.str(),
+              "prog: cannot write the output: " + std::string(std::strerror(ENOSPC)) + "\n");
 }
 
 }  // namespace
