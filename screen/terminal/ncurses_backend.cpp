@@ -35,6 +35,7 @@
 #include "screen/esc_prefix.hpp"
 #include "screen_writer.hpp"
 #include "terminal_caps.hpp"
+#include "terminal_version.hpp"
 
 namespace screen {
 namespace {
@@ -114,12 +115,21 @@ ColourRequest colourRequest(const TerminalOptions& options) {
             colourTerm == "truecolor" || colourTerm == "24bit"};
 }
 
-// What TERM cannot tell about rep. tmux (3.3, Debian's) and GNU screen, which tell the programs
-// inside them where they run (TMUX, STY), may stand between this program and a terminal whose
-// name TERM still gives, and tmux repeats only one-byte characters. JetBrains' terminal
+// How long the terminal has to answer the version query: a terminal answers within
+// milliseconds; one that is slower, or far away, is treated as one that does not repeat.
+constexpr int kVersionTimeoutMs = 150;
+
+// What TERM cannot tell about rep. tmux (3.3, Debian's) and GNU screen may stand between this
+// program and a terminal whose name TERM still gives, and tmux repeats only one-byte
+// characters. The variables that tell a program it runs inside them (TMUX, STY) are lost on
+// the way through ssh, sudo or env -i, so a character of more than one byte is repeated only
+// where the terminal itself answers that it is one known to repeat it. JetBrains' terminal
 // (TERMINAL_EMULATOR) calls itself xterm but ignores rep altogether.
 void allowForRepeats(TerminalCaps& caps) {
-    caps.repeatsMultibyte = !environmentHas("TMUX") && !environmentHas("STY");
+    caps.repeatsMultibyte = caps.repeatChar.present() && !environmentHas("TMUX") &&
+                            !environmentHas("STY") &&
+                            repeatsMultibyteCharacters(
+                                askTerminalVersion(STDIN_FILENO, STDOUT_FILENO, kVersionTimeoutMs));
     const char* emulator = std::getenv("TERMINAL_EMULATOR");
     if (emulator != nullptr && std::string_view(emulator).starts_with("JetBrains")) {
         caps.repeatChar = ParamCap();

@@ -235,21 +235,28 @@ TEST(NcursesBackend, SendsGlyphsOnceAndNothingForAnUnchangedFrame) {
     EXPECT_EQ(printedText(change), "o") << testing::PrintToString(change);
 }
 
-// A run of a box or shade glyph goes out with rep, except inside a multiplexer, where a UTF-8
-// repetition may be dropped, and in a terminal that ignores rep.
+// A run of a box or shade glyph goes out with rep only where the terminal answers that it is
+// one that repeats them (xterm); never inside a multiplexer, where a UTF-8 repetition may be
+// dropped, nor in a terminal that ignores rep, nor where nothing answers in time.
 TEST(NcursesBackend, RepeatsMultibyteGlyphsWhereTheTerminalRepeatsThem) {
+    const std::string xterm = "\033P>|XTerm(379)\033\\\033[?64;1;2;6;22c";
     struct Case {
         const char* variable;
         const char* value;
+        std::string answer;  // typed ahead, as the terminal answers the version query
         bool repeated;
     } const cases[] = {
-        {"TMUX", "", true},
-        {"TMUX", "/tmp/tmux-0/default,1,0", false},
-        {"STY", "1234.pts-0.host", false},
-        {"TERMINAL_EMULATOR", "JetBrains-JediTerm", false},
+        {"TMUX", "", xterm, true},
+        {"TMUX", "", "", false},
+        {"TMUX", "", "\033P>|tmux 3.3a\033\\\033[?1;2;4c", false},
+        {"TMUX", "", "\033[?1;2c", false},
+        {"TMUX", "/tmp/tmux-0/default,1,0", xterm, false},
+        {"STY", "1234.pts-0.host", xterm, false},
+        {"TERMINAL_EMULATOR", "JetBrains-JediTerm", xterm, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.variable) + "=" + c.value);
+        SCOPED_TRACE(std::string(c.variable) + "=" + c.value + " " +
+                     testing::PrintToString(c.answer));
         PtyChild child("xterm-256color", 80, 25, [&c](Link& link) {
             for (const char* name : {"TMUX", "STY", "TERMINAL_EMULATOR"}) unsetenv(name);
             setenv(c.variable, c.value, 1);
@@ -258,6 +265,7 @@ TEST(NcursesBackend, RepeatsMultibyteGlyphsWhereTheTerminalRepeatsThem) {
             backend->present(frameWith(std::string(20, '\xB2'), 3, 5, 0x07), {});
             link.report("drawn");
         });
+        child.type(c.answer);
         ASSERT_EQ(child.nextReport(), "open");
         child.takeOutput();
         EXPECT_EQ(child.nextReport(), "drawn");
