@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "dialog_boxes.hpp"
 #include "tone.hpp"
@@ -109,10 +110,6 @@ void Form::placeCursor() {
     window_.showCursor();
 }
 
-void Form::soundRefusal(Screen& screen) {
-    tone(screen, options_.refusalTone.frequency, options_.refusalTone.duration);
-}
-
 bool Form::acceptField(int index) {
     const FormField& f = fields_[static_cast<std::size_t>(index)];
     const Entry& e = entries_[static_cast<std::size_t>(index)];
@@ -124,6 +121,7 @@ bool Form::acceptField(int index) {
     if (parsed.error != EntryError::None) {
         if (index != current_) enterField(index);
         messageLine_.writeCentred(entryErrorMessage(parsed.error));
+        entryRefused_ = true;
         return false;
     }
     storeValue(f, parsed.value);
@@ -132,10 +130,8 @@ bool Form::acceptField(int index) {
     return true;
 }
 
-bool Form::moveTo(int index) {
-    if (!acceptField(current_)) return false;
-    enterField(index);
-    return true;
+void Form::moveTo(int index) {
+    if (acceptField(current_)) enterField(index);
 }
 
 // The nearest field on the closest row above (step -1) or below (+1); the current one if none.
@@ -248,53 +244,53 @@ KeyReply Form::handle(const Event& event) {
 
 KeyReply Form::handleKey(KeyCode key) {
     const int count = static_cast<int>(fields_.size());
-    bool accepted = true;
+    // A key that cannot work where the cursor stands is refused; an entry that fails its test
+    // has its message from acceptField and the refusal tone once the field is drawn again.
+    bool usable = true;
     switch (key) {
         case kEsc:
             if (!options_.confirm || confirmed("Do you want to quit this form [y/n] ?")) {
                 return finish(key);
             }
             break;
-        case kF10:
+        case kF10: {
+            bool accepted = true;
             for (int i = 0; i < count && accepted; ++i) accepted = acceptField(i);
             if (accepted &&
                 (!options_.confirm || confirmed("Do you want to exit this form [y/n] ?"))) {
                 return finish(key);
             }
             break;
+        }
         case kEnter:
         case kTab:
         case kF8:
-            if (options_.endPastLastField && current_ == count - 1) {
-                if (acceptField(current_)) return finish(key);
-                accepted = false;
-            } else {
-                accepted = moveTo((current_ + 1) % count);
+            if (!options_.endPastLastField || current_ < count - 1) {
+                moveTo((current_ + 1) % count);
+            } else if (acceptField(current_)) {
+                return finish(key);
             }
             break;
         case kShiftTab:
         case kF7:
-            accepted = moveTo(options_.endPastLastField ? std::max(0, current_ - 1)
-                                                        : (current_ + count - 1) % count);
+            moveTo(options_.endPastLastField ? std::max(0, current_ - 1)
+                                             : (current_ + count - 1) % count);
             break;
         case kF1:
-            if (!options_.showHelp) {
-                accepted = false;
-                break;
-            }
-            options_.showHelp(current_);
+            usable = static_cast<bool>(options_.showHelp);
+            if (usable) options_.showHelp(current_);
             break;
         case kCtrlHome:
-            accepted = moveTo(0);
+            moveTo(0);
             break;
         case kCtrlEnd:
-            accepted = moveTo(count - 1);
+            moveTo(count - 1);
             break;
         case kUp:
-            accepted = moveTo(fieldAbove(-1));
+            moveTo(fieldAbove(-1));
             break;
         case kDown:
-            accepted = moveTo(fieldAbove(1));
+            moveTo(fieldAbove(1));
             break;
         case kLeft:
         case kRight:
@@ -303,15 +299,18 @@ KeyReply Form::handleKey(KeyCode key) {
         case kBackspace:
         case kDel:
         case kIns:
-            accepted = editKey(key);
+            usable = editKey(key);
             break;
         default:
-            accepted = key >= ' ' && key < 127 && typeCharacter(static_cast<char>(key));
+            usable = key >= ' ' && key < 127 && typeCharacter(static_cast<char>(key));
             break;
     }
     drawField(current_);
     placeCursor();
-    return accepted ? KeyReply::handled() : KeyReply::refused();
+    if (std::exchange(entryRefused_, false)) {
+        tone(window_.screen(), options_.refusalTone.frequency, options_.refusalTone.duration);
+    }
+    return usable ? KeyReply::handled() : KeyReply::refused();
 }
 
 }  // namespace screen

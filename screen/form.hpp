@@ -53,7 +53,8 @@ struct FormTone {
 };
 
 struct FormOptions {
-    // The sound that goes with the layer's own entry-error messages and refused keys.
+    // The sound that goes with the layer's own entry-error messages, such as a value out of
+    // range. A key that means nothing where the cursor stands gets the ERROR BEEP instead.
     FormTone refusalTone{800, 10};
     // Ask "Do you want to exit/quit this form [y/n] ?" before F10 or ESC ends editing.
     bool confirm = true;
@@ -68,7 +69,7 @@ struct FormOptions {
 
 // Editing is driven by runModal after beginEditing; it finishes with F10 or ESC as the result
 // (or a move past the last field, when the options say so).
-// A refused key sounds the form's refusal tone.
+// A refused key sounds the ERROR BEEP; an entry that fails its test, the form's refusal tone.
 class Form : public Widget<KeyCode> {
   public:
     Form(Window& window, MessageLine& messageLine, FormOptions options);
@@ -84,7 +85,6 @@ class Form : public Widget<KeyCode> {
     // confirmation question when it is asked); the cursor is hidden then. Other events are
     // ignored.
     KeyReply handle(const Event& event) override;
-    void soundRefusal(Screen& screen) override;
 
     int currentField() const { return current_; }
     // The text in a field's entry area.
@@ -103,9 +103,11 @@ class Form : public Widget<KeyCode> {
     void drawField(int index);
     void enterField(int index);
     void placeCursor();
-    // Parses, checks and stores the field's entry; shows the error and returns false if it fails.
+    // Parses, checks and stores the field's entry; shows the error, notes it for the refusal
+    // tone and returns false if it fails.
     bool acceptField(int index);
-    bool moveTo(int index);
+    // To another field once the current one's entry passes.
+    void moveTo(int index);
     int fieldAbove(int step) const;
     bool typeCharacter(char c);
     bool editKey(KeyCode key);
@@ -121,6 +123,7 @@ class Form : public Widget<KeyCode> {
     int current_ = 0;
     int cursor_ = 0;  // position in the current entry
     bool insert_ = false;
+    bool entryRefused_ = false;  // an entry failed its test during this key
 };
 
 }  // namespace screen

@@ -15,7 +15,8 @@
 
 namespace consult {
 
-// The refusal tone of an entry the fields do not take.
+// The tone that goes with a value the fields refuse; a key that means nothing in a field gets the
+// ERROR BEEP instead.
 inline constexpr screen::FormTone kFieldErrorTone{100, 30};
 
 // F1 in an entry field: help at the field's keyword.

@@ -350,11 +350,39 @@ TEST(Session, OutOfRangeEntriesAreRefusedWithTheirTone) {
         EXPECT_FALSE(c.box < 7 && r.boxShown(c.box + 1));
         EXPECT_EQ(r.s.row(c.row).substr(c.col, c.field.size()), c.field);
     }
-    // Four positions take at most 9999: a fifth digit is refused as it is typed.
+}
+
+// The fields' refusal tone goes with a value out of range and its message; a key that means
+// nothing where the cursor stands gets the ERROR BEEP and leaves the box prompt standing.
+TEST(Session, FieldKeysThatMeanNothingGiveTheErrorBeep) {
+    const struct {
+        const char* what;
+        Keys keys;
+        int beeps;
+        int fieldErrorTones;
+    } cases[] = {
+        {"F2", {'1', kF2}, 1, 0},
+        {"a letter", {'1', 'x'}, 1, 0},
+        {"a second digit in a one-position field", {'1', '2', '2'}, 1, 0},
+        {"Backspace at the start", {'1', kBackspace}, 1, 0},
+        {"Left at the start, then Backspace", {'1', '2', kLeft, kBackspace}, 1, 0},
+        {"a fifth digit in four positions", join({sampleUpTo(6), {'9', '9', '9', '9', '9'}}), 1, 0},
+        {"an option out of range", {'1', '5', kEnter}, 0, 1},
+        {"a sample too small", join({sampleUpTo(6), {'2', kEnter}}), 0, 1},
+        {"a digit, Backspace and a digit in range", {'1', '2', kBackspace, '1'}, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SessionRun r;
+        r.run(c.keys);
+        EXPECT_EQ(r.beeps(), c.beeps);
+        EXPECT_EQ(r.fieldErrorTones(), c.fieldErrorTones);
+        EXPECT_EQ(r.message(), centredIn78(c.fieldErrorTones > 0 ? kRefused : kBoxPrompt));
+    }
+    // The fifth digit changed nothing.
     SessionRun r;
     r.run(join({sampleUpTo(6), {'9', '9', '9', '9', '9'}}));
     EXPECT_EQ(r.s.row(8).substr(63, 4), "9999");
-    EXPECT_EQ(r.fieldErrorTones(), 1);
 }
 
 TEST(Session, ConfirmedSummaryGoesToTheReportOfTheEngine) {

@@ -27,7 +27,7 @@ class FormTest : public ::testing::Test {
     // Edit until F10 or ESC; the key that ended editing.
     KeyCode edit() {
         form_->beginEditing();
-        return static_cast<KeyCode>(runModal(screen_, *form_));
+        return runModal(screen_, *form_);
     }
     std::string messageRow(int r) const { return rowText(backend_.lastFrame(), 23 + r); }
     std::string formRow(int r) const { return rowText(screen_.cells(), 15 + r); }
@@ -99,8 +99,9 @@ TEST_F(FormTest, MaskLimitsTheCharactersAndTheWidth) {
     backend_.pushText("1\r99999x\r");
     backend_.pushKeys({kEsc});
     edit();
-    EXPECT_EQ(count_, 9999);       // the fifth digit and the letter were refused
-    EXPECT_EQ(refusalTones(), 3);  // the ENTER on seed 0, the fifth digit, the letter
+    EXPECT_EQ(count_, 9999);                     // the fifth digit and the letter were refused
+    EXPECT_EQ(refusalTones(), 1);                // the ENTER on seed 0
+    EXPECT_EQ(backend_.countTones(100, 10), 2);  // the ERROR BEEP: the fifth digit, the letter
 }
 
 TEST_F(FormTest, MalformedEntriesGetTheirMessages) {
@@ -262,7 +263,8 @@ TEST(FormEndingPastTheLastField, MovesHelpAndTheMessageLine) {
     backend.pushKeys({kF1, kEsc});
     noHelp.beginEditing();
     EXPECT_EQ(runModal(screen, noHelp), kEsc);
-    EXPECT_EQ(backend.countTones(800, 10), 2);
+    EXPECT_EQ(backend.countTones(800, 10), 1);
+    EXPECT_EQ(backend.countTones(100, 10), 1);  // F1 without help means nothing: the ERROR BEEP
     EXPECT_EQ(rowText(screen.cells(), 24).substr(1, 17), "the caller's text");
 }
 

@@ -108,7 +108,9 @@ TEST_F(VantoScenario, Seed65535AcceptedAndQuantityTakesFourDigits) {
     EXPECT_EQ(run(), std::nullopt);
     EXPECT_EQ(s_.row(16).substr(3 + 35, 5), "65535");
     EXPECT_EQ(s_.row(16).substr(47 + 26, 4), "1234");
-    EXPECT_EQ(tonesOf(100, 30), 1);  // the fifth digit
+    // The fifth digit has no position to go to: the ERROR BEEP, not the refusal tone of a value.
+    EXPECT_EQ(tonesOf(100, 10), 1);
+    EXPECT_EQ(tonesOf(100, 30), 0);
 }
 
 TEST_F(VantoScenario, ValuesAreKeptAcrossForms) {
