@@ -76,7 +76,7 @@ TEST_F(ConsultantTest, StartUpScreen) {
 
 TEST_F(ConsultantTest, StartUpScreenMatchesItsSnapshot) {
     run({});
-    scenario::expectSnapshot(s.glyphs(), MIRLANT_SNAPSHOT_DIR "/startup.txt");
+    scenario::expectSnapshot(s.snapshot(), MIRLANT_SNAPSHOT_DIR "/startup.txt");
 }
 
 TEST_F(ConsultantTest, StartUpExplodesForTwentyThenSevenSteps) {

@@ -113,7 +113,7 @@ TEST(Tutorial, StepsShowTheirScreens) {
         SCOPED_TRACE(c.snapshot);
         TutorialRun t;
         t.run(keysTo(c.step));
-        scenario::expectSnapshot(t.s.glyphs(), snapshotPath(c.snapshot));
+        scenario::expectSnapshot(t.s.snapshot(), snapshotPath(c.snapshot));
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "screen/cp437.hpp"
 #include "tests/support/files.hpp"
 #include "tests/support/golden_file.hpp"
@@ -54,6 +56,40 @@ std::string Scenario::glyphs() const {
         out += '\n';
     }
     return out;
+}
+
+std::string Scenario::snapshot() const {
+    static constexpr std::string_view kLetters =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::array<int, 256> letterOf;
+    letterOf.fill(-1);
+    std::string legend = "attributes:";
+    int letters = 0;
+    std::string out;
+    const std::string shown = glyphs();
+    std::size_t lineStart = 0;
+    for (int r = 0; r < screen::kRows; ++r) {
+        const std::size_t lineEnd = shown.find('\n', lineStart);
+        out.append(shown, lineStart, lineEnd - lineStart).append("  ");
+        lineStart = lineEnd + 1;
+        for (int c = 0; c < screen::kCols; ++c) {
+            int& letter = letterOf[attr(r, c)];
+            if (letter < 0) {
+                letter = letters < static_cast<int>(kLetters.size()) ? letters++ : -2;
+                if (letter >= 0) {
+                    static constexpr char kHex[] = "0123456789ABCDEF";
+                    legend += ' ';
+                    legend += kLetters[static_cast<std::size_t>(letter)];
+                    legend += '=';
+                    legend += kHex[attr(r, c) >> 4];
+                    legend += kHex[attr(r, c) & 0xF];
+                }
+            }
+            out += letter >= 0 ? kLetters[static_cast<std::size_t>(letter)] : '?';
+        }
+        out += '\n';
+    }
+    return out + legend + '\n';
 }
 
 bool Scenario::everShown(int row, std::string_view text, int attr, std::size_t fromFrame) const {

@@ -58,8 +58,12 @@ struct Scenario {
     const screen::CellBuffer& cells() const { return screen.cells(); }
     std::string row(int r) const { return screen::rowText(screen.cells(), r); }
     std::string text() const { return screen::screenText(screen.cells()); }
-    // The screen as a UTF-8 terminal shows it, one line per row: for snapshot files.
+    // The screen as a UTF-8 terminal shows it, one line per row.
     std::string glyphs() const;
+    // For snapshot files: each row's glyphs and, beside them, a letter for each cell's attribute,
+    // with the attributes the letters stand for (in hex) at the end. Letters are given in the
+    // order the attributes first appear, row by row.
+    std::string snapshot() const;
     std::uint8_t attr(int r, int c) const { return screen.cells().at(r, c).attr; }
     std::uint8_t ch(int r, int c) const { return screen.cells().at(r, c).ch; }
     // Whether some frame sent to the terminal showed the text on a row (starting in the
