@@ -425,6 +425,10 @@ void ScreenWriter::drawSpans(std::string& out, const CellBuffer& cells) {
 
 void ScreenWriter::drawSpan(std::string& out, const Span& span, const CellBuffer& cells) {
     const int row = originRow_ + span.row;
+    // A span at the start of the row below a written last column is reached by the wrap that the
+    // next character makes; the cursor itself still stands at the end of the row above.
+    const bool byWrap = cursorKnown_ && pendingWrap_ && row == cursorRow_ + 1 &&
+                        originCol_ + span.first == 0;
     move(&out, row, originCol_ + span.first);
     int col = span.first;
     while (col <= span.last) {
@@ -444,6 +448,11 @@ void ScreenWriter::drawSpan(std::string& out, const Span& span, const CellBuffer
             (wanted == Pen{} ||
              (caps_.backColourErase && pens_.mode() != ColourMode::Monochrome))) {
             setPen(out, wanted);
+            // An erase does not wrap: the cursor goes to the row first.
+            if (byWrap && col == span.first) {
+                cursorKnown_ = false;
+                move(&out, row, termCol);
+            }
             out += caps_.clearToEol;
             col += count;
             continue;

@@ -79,7 +79,8 @@ class WritersAgree(unittest.TestCase):
     def seeds(self):
         if os.environ.get("WRITER_SEED"):
             return [int(os.environ["WRITER_SEED"])]
-        return [1, random.randrange(2, 2 ** 32)]
+        # 2193970467 once found an erase at a wrap that had not happened yet.
+        return [1, 2193970467, random.randrange(2, 2 ** 32)]
 
     def check(self, term, lang, no_colour, seed):
         env = {"LANG": lang}
