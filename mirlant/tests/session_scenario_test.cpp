@@ -12,6 +12,7 @@
 #include "mirlant/help_window.hpp"
 #include "mirlant/printed_report.hpp"
 #include "scenario/scenario.hpp"
+#include "scenario/tone_timeline.hpp"
 #include "screen/box_chars.hpp"
 #include "screen/esc_prefix.hpp"
 
@@ -402,6 +403,48 @@ TEST(Session, ConfirmedSummaryGoesToTheReportOfTheEngine) {
     EXPECT_TRUE(r.s.everShown(24, "THINKING -- PLEASE WAIT", 0x9F));
     EXPECT_EQ(r.message().substr(0, consult::kReportScrollHint.size()), consult::kReportScrollHint);
     EXPECT_EQ(r.trills(), 7);
+}
+
+// Which tone sounds after which keys in a session: the TRILL as each box opens, going forward
+// (none going back with ESC), none for the SUMMARY BOX, the ERROR BEEP for a key it does not
+// take, and the print's TRILLs in the REPORT WINDOW.
+TEST(Session, EachToneSoundsAfterTheKeysThatCallForIt) {
+    const std::string trill = "300/7 800/5", beep = "100/10";
+    const struct {
+        Keys keys;
+        std::string tones;
+    } stages[] = {
+        {{'1'}, trill},  // RUN: box 1
+        {{'1', kEnter}, trill},
+        {{'1', kEnter}, trill},
+        {{'3', kEnter}, trill},  // box 4
+        {{kEsc}, ""},            // back in box 3
+        {{kEnter}, trill},       // box 4 again
+        {{'2', kEnter}, trill},
+        {{'4', kEnter}, trill},
+        {{'1', kEnter}, trill},                                   // box 7
+        {{'1', '0', '0', kEnter, '1', kEnter, '2', kEnter}, ""},  // the SUMMARY BOX
+        {{'x'}, beep},
+        {{kEnter}, ""},                 // the REPORT WINDOW
+        {{kF10}, trill + " " + trill},  // before sending and once it went through
+        {{' '}, trill},                 // back in the window
+    };
+    std::vector<Keys> keys;
+    std::string want = "start: \n";
+    for (const auto& stage : stages) {
+        keys.push_back(stage.keys);
+        want += "after " + std::to_string(keys.size()) + ": " + stage.tones + '\n';
+    }
+    const std::vector<std::string> timeline = scenario::toneTimeline(keys, [](const Keys& typed) {
+        SessionRun r;
+        r.run(typed);
+        return r.s.backend.tones();
+    });
+    std::string got = "start: " + timeline[0] + '\n';
+    for (std::size_t i = 1; i < timeline.size(); ++i) {
+        got += "after " + std::to_string(i) + ": " + timeline[i] + '\n';
+    }
+    EXPECT_EQ(got, want);
 }
 
 TEST(Session, AWholeSessionPrintsTheReportAndTheMenuComesBack) {

@@ -2,11 +2,13 @@
 // demonstration screens and the exit that puts back the screen it found.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "ornex/tests/tutorial_keys.hpp"
 #include "ornex/tutorial.hpp"
 #include "scenario/scenario.hpp"
+#include "scenario/tone_timeline.hpp"
 #include "screen/box_chars.hpp"
 
 namespace ornex {
@@ -82,6 +84,45 @@ TEST(Tutorial, GoesThroughAllStepsAndLeavesTheScreenAsItWas) {
     // Step 9's TRILL and one for each choice box that opens with one (1 to 7).
     EXPECT_EQ(t.trills(), 8);
     EXPECT_EQ(t.tones(800), 8);
+}
+
+// Which tone sounds after which step: the TRILL after step 9's wait and before each choice box
+// opens (steps 13, 17 to 19 and 22 to 24, so after the keys that finish the step before), the
+// ERROR BEEP for a key the wait does not take (an x at step 10, ENTER at step 11).
+TEST(Tutorial, EachToneSoundsAfterTheKeysOfItsStep) {
+    std::vector<scenario::KeyScript> stages;
+    std::vector<std::string> labels{"start"};
+    for (int step = 1; step <= 28; ++step) {
+        if (step == 10 || step == 11) {
+            stages.push_back({step == 10 ? KeyCode{'x'} : kEnter});
+            labels.push_back("step " + std::to_string(step) + ", a key it refuses");
+        }
+        stages.push_back(finishingKeys(step));
+        labels.push_back("step " + std::to_string(step));
+    }
+    const std::vector<std::string> timeline = scenario::toneTimeline(stages, [](const auto& keys) {
+        TutorialRun t;
+        t.run(keys);
+        return t.s.backend.tones();
+    });
+    const std::string trill = "300/7 800/5", beep = "100/10";
+    const std::map<std::string, std::string> expected{{"step 9", trill},
+                                                      {"step 10, a key it refuses", beep},
+                                                      {"step 11, a key it refuses", beep},
+                                                      {"step 12", trill},
+                                                      {"step 16", trill},
+                                                      {"step 17", trill},
+                                                      {"step 18", trill},
+                                                      {"step 21", trill},
+                                                      {"step 22", trill},
+                                                      {"step 23", trill}};
+    std::string want, got;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const auto it = expected.find(labels[i]);
+        want += "after " + labels[i] + ": " + (it == expected.end() ? "" : it->second) + '\n';
+        got += "after " + labels[i] + ": " + timeline[i] + '\n';
+    }
+    EXPECT_EQ(got, want);
 }
 
 TEST(Tutorial, FirstStepOpensBothInfoBoxesOverTheShadedBackground) {

@@ -427,8 +427,8 @@ void ScreenWriter::drawSpan(std::string& out, const Span& span, const CellBuffer
     const int row = originRow_ + span.row;
     // A span at the start of the row below a written last column is reached by the wrap that the
     // next character makes; the cursor itself still stands at the end of the row above.
-    const bool byWrap = cursorKnown_ && pendingWrap_ && row == cursorRow_ + 1 &&
-                        originCol_ + span.first == 0;
+    const bool byWrap =
+        cursorKnown_ && pendingWrap_ && row == cursorRow_ + 1 && originCol_ + span.first == 0;
     move(&out, row, originCol_ + span.first);
     int col = span.first;
     while (col <= span.last) {
