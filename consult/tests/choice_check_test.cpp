@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "printers.hpp"
+#include "print_to.hpp"
 #include "tests/support/case_name.hpp"
 
 namespace consult {

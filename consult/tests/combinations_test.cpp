@@ -4,17 +4,17 @@
 
 #include <set>
 
-#include "choice_combinations.hpp"
 #include "consult/choice_catalogue.hpp"
 #include "consult/report_assembly.hpp"
-#include "printers.hpp"
+#include "print_to.hpp"
 #include "report_fixture.hpp"
+#include "tests/support/answer_sets.hpp"
 #include "tests/support/scratch_dir.hpp"
 
 namespace consult {
 namespace {
 
-using tests::validChoiceCombinations;
+using support::validChoiceCombinations;
 
 std::vector<std::string> expectedOutline(const ConsultationChoices& choices) {
     std::vector<std::string> outline;

@@ -4,7 +4,7 @@
 
 #include "consult/choice_catalogue.hpp"
 #include "consult/report_assembly.hpp"
-#include "printers.hpp"
+#include "print_to.hpp"
 #include "tests/support/case_name.hpp"
 
 namespace consult {

@@ -14,8 +14,8 @@
 #include "consult/choice_check.hpp"
 #include "consult/help_text.hpp"
 #include "consult/section_store.hpp"
-#include "consult/tests/choice_combinations.hpp"
 #include "shipped_lines.hpp"
+#include "tests/support/answer_sets.hpp"
 #include "tests/support/files.hpp"
 
 namespace {
@@ -62,27 +62,10 @@ std::map<std::string, std::string> sectionTexts() {
 // The contradictions a user can meet in each box: all earlier boxes passed their checks.
 std::map<int, std::set<Contradiction>> reachableContradictions() {
     std::map<int, std::set<Contradiction>> found;
-    consult::ConsultationChoices c;
-    c.caseCount = 100;
-    for (c.samplingType = 1; c.samplingType <= 3; ++c.samplingType)
-        for (c.independence = 1; c.independence <= 3; ++c.independence)
-            for (c.analyticalFocus = 1; c.analyticalFocus <= 4; ++c.analyticalFocus)
-                for (c.complexity = 1; c.complexity <= 5; ++c.complexity)
-                    for (c.dependentLevel = 1; c.dependentLevel <= 6; ++c.dependentLevel)
-                        for (c.independentLevel = 1; c.independentLevel <= 6; ++c.independentLevel)
-                            for (const std::int16_t variables : consult::tests::kVariableCountSteps)
-                                for (const std::int16_t subSamples :
-                                     consult::tests::subSampleCountSteps(variables)) {
-                                    c.variableCount = variables;
-                                    c.subSampleCount = subSamples;
-                                    for (int box = 2; box <= 7; ++box) {
-                                        const Contradiction contradiction =
-                                            consult::checkChoices(c, box);
-                                        if (contradiction == Contradiction::None) continue;
-                                        found[box].insert(contradiction);
-                                        break;
-                                    }
-                                }
+    support::forEachAnswerSetReachingABox(
+        [&found](const consult::ConsultationChoices&, int box, Contradiction contradiction) {
+            if (contradiction != Contradiction::None) found[box].insert(contradiction);
+        });
     return found;
 }
 

@@ -16,10 +16,10 @@
 #include "consult/report_assembly.hpp"
 #include "consult/report_text.hpp"
 #include "consult/section_store.hpp"
-#include "consult/tests/choice_combinations.hpp"
 #include "consult/tests/test_support.hpp"
 #include "consult/text_file.hpp"
 #include "shipped_lines.hpp"
+#include "tests/support/answer_sets.hpp"
 #include "tests/support/files.hpp"
 #include "tests/support/scratch_dir.hpp"
 
@@ -45,7 +45,7 @@ bool isKeywordLine(std::string_view line) {
 // name for some combination of answers that passes the checks.
 std::set<std::string> reachableKeywords() {
     std::set<std::string> keywords{"*DISCLAIM", "*RAND", "*NONRAND", "*WHAT_DES"};
-    for (const ConsultationChoices& choices : consult::tests::validChoiceCombinations()) {
+    for (const ConsultationChoices& choices : support::validChoiceCombinations()) {
         for (const consult::SectionRef& section : consult::recommendedSections(choices)) {
             keywords.emplace(section.keyword);
         }
@@ -176,7 +176,7 @@ TEST_F(ShippedText, IndexFileReproducesEveryRowAndEverySection) {
 TEST_F(ShippedText, EveryReachableReportFitsInTheReportText) {
     SectionStore store(consult::kRecommendationCapacity, consult::kRecommendationWidth);
     ASSERT_TRUE(load(store));
-    const std::vector<ConsultationChoices> combinations = consult::tests::validChoiceCombinations();
+    const std::vector<ConsultationChoices> combinations = support::validChoiceCombinations();
     ASSERT_FALSE(combinations.empty());
     int longest = 0;
     for (const ConsultationChoices& choices : combinations) {

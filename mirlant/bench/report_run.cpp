@@ -3,10 +3,10 @@
 
 #include <stdexcept>
 
-#include "consult/tests/choice_combinations.hpp"
 #include "consult/tests/report_building.hpp"
 #include "mirlant/colours.hpp"
 #include "mirlant/report_window.hpp"
+#include "tests/support/answer_sets.hpp"
 
 namespace mirlant::bench {
 
@@ -16,7 +16,7 @@ consult::ConsultationChoices longestReport(const std::string& path) {
         throw std::runtime_error("cannot load " + path);
     consult::ConsultationChoices longest;
     int longestRows = -1;
-    for (const consult::ConsultationChoices& choices : consult::tests::validChoiceCombinations()) {
+    for (const consult::ConsultationChoices& choices : support::validChoiceCombinations()) {
         const int rows = consult::tests::buildReport(choices, store).rowCount();
         if (rows > longestRows) {
             longestRows = rows;

@@ -6,12 +6,12 @@
 
 #include <sstream>
 
-#include "consult/tests/choice_combinations.hpp"
 #include "consult/tests/report_building.hpp"
 #include "mirlant/report_window.hpp"
 #include "scenario/scenario.hpp"
 #include "support/files.hpp"
 #include "support/scratch_dir.hpp"
+#include "tests/support/answer_sets.hpp"
 
 namespace mirlant {
 namespace {
@@ -205,7 +205,7 @@ TEST_F(ReportCommandTest, RowsAndPrintedBytesAreThoseOfTheReportWindow) {
 TEST_F(ReportCommandTest, EveryReachableAnswerSetGivesTheReportASessionAssembles) {
     consult::SectionStore store(consult::kRecommendationCapacity, consult::kRecommendationWidth);
     ASSERT_TRUE(consult::loadRecommendationText(store, textFile));
-    const std::vector<consult::ConsultationChoices> all = consult::tests::validChoiceCombinations();
+    const std::vector<consult::ConsultationChoices> all = support::validChoiceCombinations();
     ASSERT_FALSE(all.empty());
     for (const consult::ConsultationChoices& choices : all) {
         const std::string answers = answerList(choices);

@@ -10,9 +10,9 @@
 #include <optional>
 #include <vector>
 
-#include "ornex/tests/tutorial_keys.hpp"
 #include "ornex/tutorial.hpp"
 #include "screen/headless/headless_backend.hpp"
+#include "tests/support/tutorial_keys.hpp"
 
 namespace {
 
@@ -46,7 +46,7 @@ class TimedBackend final : public screen::HeadlessBackend {
 // program, for step 28, so that the exit counts too).
 std::array<double, ornex::kStepCount> stepSeconds() {
     TimedBackend backend;
-    for (screen::KeyCode k : ornex::keysTo(ornex::kStepCount + 1)) backend.pushKeys({k});
+    for (screen::KeyCode k : support::keysTo(ornex::kStepCount + 1)) backend.pushKeys({k});
     screen::Screen scr(backend);
     const double start = threadSeconds();
     ornex::runTutorial(scr);
@@ -55,7 +55,7 @@ std::array<double, ornex::kStepCount> stepSeconds() {
     double from = start;
     for (int n = 1; n <= ornex::kStepCount; ++n) {
         const double to =
-            n == ornex::kStepCount ? end : backend.marks[ornex::keysTo(n + 1).size() - 1];
+            n == ornex::kStepCount ? end : backend.marks[support::keysTo(n + 1).size() - 1];
         seconds[static_cast<std::size_t>(n - 1)] = to - from;
         from = to;
     }

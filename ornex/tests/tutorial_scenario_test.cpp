@@ -5,16 +5,18 @@
 #include <map>
 #include <vector>
 
-#include "ornex/tests/tutorial_keys.hpp"
 #include "ornex/tutorial.hpp"
 #include "scenario/scenario.hpp"
 #include "scenario/tone_timeline.hpp"
 #include "screen/box_chars.hpp"
+#include "tests/support/tutorial_keys.hpp"
 
 namespace ornex {
 namespace {
 
 using namespace screen;
+using support::finishingKeys;
+using support::keysTo;
 
 const std::string kPrompt(kStandardPrompt);
 

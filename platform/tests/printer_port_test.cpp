@@ -12,7 +12,7 @@
 #include <csignal>
 #include <filesystem>
 
-#include "fifo_reader.hpp"
+#include "tests/support/fifo_reader.hpp"
 #include "tests/support/files.hpp"
 #include "tests/support/scratch_dir.hpp"
 
@@ -161,7 +161,7 @@ TEST_F(PrintFileTest, PipeWithoutAReaderIsOffLineAtOnce) {
 
 TEST_F(PrintFileTest, PipeWithAReaderGetsEveryByteOfWritesLargerThanThePipe) {
     const fs::path pipe = dir_.path() / "out.prn";
-    FifoReader reader(pipe);
+    support::FifoReader reader(pipe);
     // Far more than a pipe holds: a write on a non-blocking pipe would stop part-way.
     std::string text;
     for (int i = 0; text.size() < 1'000'000; ++i) text += std::to_string(i) + "\r\n";

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "printers.hpp"
+#include "print_to.hpp"
 #include "screen/box_chars.hpp"
 #include "screen/headless/headless_backend.hpp"
 #include "screen/window.hpp"

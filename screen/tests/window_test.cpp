@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "printers.hpp"
+#include "print_to.hpp"
 #include "screen/box_chars.hpp"
 #include "screen/headless/headless_backend.hpp"
 #include "screen/message_line.hpp"

@@ -1,15 +1,16 @@
-// Test support: every combination of answers that passes the checks box by box, with the box 7
-// numbers at the values where the rules and checks change their outcome.
+// Test support: every set of answers a session can reach, box by box, with the box 7 numbers at
+// the values where the rules and checks change their outcome.
 #pragma once
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "consult/choice_check.hpp"
 #include "consult/consultation_choices.hpp"
 
-namespace consult::tests {
+namespace support {
 
 // Sample sizes at the thresholds the rules use (below 100, at most 300, at most 500) and the
 // field's limits.
@@ -29,13 +30,20 @@ inline std::vector<std::int16_t> subSampleCountSteps(std::int16_t variableCount)
     return steps;
 }
 
-// Every record a session can reach: each box's option in its range and accepted by the check of
-// that box, box 7 at the steps above.
-inline std::vector<ConsultationChoices> validChoiceCombinations() {
-    std::vector<ConsultationChoices> all;
-    ConsultationChoices c;
-    const auto passes = [&c](int box) { return checkChoices(c, box) == Contradiction::None; };
-    for (c.samplingType = 1; c.samplingType <= 3; ++c.samplingType)
+// Calls visit(choices, box, contradiction) for every record that reaches a box with checks
+// (2 to 7): each earlier box's option in its range and accepted by that box's check, this box's
+// answers filled in (box 7 at the steps above), the answers of later boxes still 0. The check of
+// the box decides whether the session goes on from there.
+inline void forEachAnswerSetReachingABox(
+    const std::function<void(const consult::ConsultationChoices&, int box, consult::Contradiction)>&
+        visit) {
+    consult::ConsultationChoices c;
+    const auto passes = [&](int box) {
+        const consult::Contradiction found = consult::checkChoices(c, box);
+        visit(c, box, found);
+        return found == consult::Contradiction::None;
+    };
+    for (c.samplingType = 1; c.samplingType <= 3; ++c.samplingType) {
         for (c.independence = 1; c.independence <= 3; ++c.independence) {
             if (!passes(2)) continue;
             for (c.analyticalFocus = 1; c.analyticalFocus <= 4; ++c.analyticalFocus) {
@@ -47,21 +55,38 @@ inline std::vector<ConsultationChoices> validChoiceCombinations() {
                         for (c.independentLevel = 1; c.independentLevel <= 6;
                              ++c.independentLevel) {
                             if (!passes(6)) continue;
-                            for (const std::int16_t cases : kCaseCountSteps)
-                                for (const std::int16_t variables : kVariableCountSteps)
+                            for (const std::int16_t cases : kCaseCountSteps) {
+                                for (const std::int16_t variables : kVariableCountSteps) {
                                     for (const std::int16_t subSamples :
                                          subSampleCountSteps(variables)) {
                                         c.caseCount = cases;
                                         c.variableCount = variables;
                                         c.subSampleCount = subSamples;
-                                        if (passes(7)) all.push_back(c);
+                                        passes(7);
                                     }
+                                }
+                            }
+                            c.caseCount = c.variableCount = c.subSampleCount = 0;
                         }
+                        c.independentLevel = 0;
                     }
+                    c.dependentLevel = 0;
                 }
+                c.complexity = 0;
             }
+            c.analyticalFocus = 0;
         }
+    }
+}
+
+// Every record a session can reach the SUMMARY BOX with.
+inline std::vector<consult::ConsultationChoices> validChoiceCombinations() {
+    std::vector<consult::ConsultationChoices> all;
+    forEachAnswerSetReachingABox(
+        [&all](const consult::ConsultationChoices& c, int box, consult::Contradiction found) {
+            if (box == 7 && found == consult::Contradiction::None) all.push_back(c);
+        });
     return all;
 }
 
-}  // namespace consult::tests
+}  // namespace support

@@ -1,5 +1,5 @@
-// A named pipe with a reader that collects everything written to it, for tests of output that
-// goes to a pipe.
+// Test support: a named pipe with a reader that collects everything written to it, for tests of
+// output that goes to a pipe.
 #pragma once
 
 #include <fcntl.h>
@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-namespace platform {
+namespace support {
 
 class FifoReader {
   public:
@@ -51,4 +51,4 @@ class FifoReader {
     std::string received_;
 };
 
-}  // namespace platform
+}  // namespace support

@@ -1,11 +1,11 @@
-// The keys of a user who goes straight through the tutorial, step by step.
+// Test support: the keys of a user who goes straight through the tutorial, step by step.
 #pragma once
 
 #include <vector>
 
 #include "screen/keys.hpp"
 
-namespace ornex {
+namespace support {
 
 // The keys that finish step n: F1 and ESC for the help, the digit 1 and ENTER in the first
 // choice box, ESC in the report, any key at the end, ENTER everywhere else.
@@ -33,4 +33,4 @@ inline std::vector<screen::KeyCode> keysTo(int n) {
     return keys;
 }
 
-}  // namespace ornex
+}  // namespace support

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/printer_port.hpp"
-#include "platform/tests/fifo_reader.hpp"
 #include "scenario/scenario.hpp"
+#include "tests/support/fifo_reader.hpp"
 #include "vanto/main_menu.hpp"
 #include "vanto/tests/worked_example.hpp"
 
@@ -193,7 +193,7 @@ TEST_F(VantoScenario, PrintFileThatIsAPipeWithoutAReaderIsOffLineAndEscCancels) 
 }
 
 TEST_F(VantoScenario, PrintFileThatIsAPipeWithAReaderGetsTheRunByteForByte) {
-    platform::FifoReader reader("vanto.prn");
+    support::FifoReader reader("vanto.prn");
     fillKind1Example(s_);
     keys({kF10, ' '});
     quit();
