@@ -1,6 +1,7 @@
 // The consultant's frame on the in-memory terminal: start-up, the main menu and its four actions.
 #include <gtest/gtest.h>
 
+#include "mirlant/colours.hpp"
 #include "mirlant/consultant.hpp"
 #include "mirlant/splash.hpp"
 #include "scenario/scenario.hpp"
@@ -31,10 +32,10 @@ struct MirlantRun {
             return c.run();
         });
     }
-    // The current item is the one drawn in logical colour 12 (black on cyan).
+    // The current item is the one drawn in the current item's colour.
     int currentItem() const {
         for (int i = 0; i < 4; ++i) {
-            if (s.attr(11 + 2 * i, 34) == 0x30) return i;
+            if (s.attr(11 + 2 * i, 34) == s.colour(kMainMenuCurrentColour)) return i;
         }
         return -1;
     }
@@ -45,18 +46,18 @@ struct ConsultantTest : ::testing::Test, MirlantRun {};
 
 TEST_F(ConsultantTest, StartUpScreen) {
     EXPECT_EQ(run({}), std::nullopt);
-    // Background: dark shade in logical colour 29 wherever no window stands.
+    // Background: the dark shade wherever no window stands.
     EXPECT_EQ(s.ch(8, 0), kDarkShade);
-    EXPECT_EQ(s.attr(8, 0), 0x13);
+    EXPECT_EQ(s.attr(8, 0), s.colour(kBackgroundShadeColour));
     EXPECT_EQ(s.ch(23, 79), kDarkShade);
-    // Splash window, rows 0-6, double frame in colour 29, divider joined at column 40.
+    // Splash window, rows 0-6, double frame, divider joined at column 40.
     EXPECT_EQ(s.row(0).substr(0, 2), "\xC9\xCD");
     EXPECT_EQ(s.ch(0, 40), 0xCB);
     EXPECT_EQ(s.ch(6, 40), 0xCA);
     EXPECT_EQ(s.ch(3, 40), 0xBA);
     for (int r = 0; r < kLogoRows; ++r) EXPECT_EQ(s.row(2 + r).substr(6, kLogoCols), logo()[r]);
     EXPECT_EQ(s.row(2).substr(42, 35), "           Version 1.01            ");
-    EXPECT_EQ(s.attr(2, 42), 0x13);
+    EXPECT_EQ(s.attr(2, 42), s.colour(kSplashColour));
     // Main menu at row 10, column 30, with separators joined to the double frame.
     EXPECT_EQ(s.row(10).substr(30, 21), "\xC9" + std::string(19, '\xCD') + "\xBB");
     EXPECT_EQ(s.row(11).substr(30, 21), "\xBA  1-RUN MIRLANT    \xBA");
@@ -64,13 +65,13 @@ TEST_F(ConsultantTest, StartUpScreen) {
     EXPECT_EQ(s.row(13).substr(33, 10), "2-Tutorial");
     EXPECT_EQ(s.row(15).substr(33, 14), "3-Sound On/Off");
     EXPECT_EQ(s.row(17).substr(33, 14), "4-QUIT MIRLANT");
-    EXPECT_EQ(s.attr(11, 33), 0x30);  // current item, colour 12
-    EXPECT_EQ(s.attr(13, 33), 0x30);  // hot key, colour 14
-    EXPECT_EQ(s.attr(13, 34), 0x13);  // item, colour 11
-    EXPECT_EQ(s.attr(12, 31), 0x1F);  // separator, colour 7
-    // The hint from the first column of the MESSAGE LINE, in colour 47.
+    EXPECT_EQ(s.attr(11, 33), s.colour(kMainMenuCurrentColour));
+    EXPECT_EQ(s.attr(13, 33), s.colour(kMainMenuHotKeyColour));
+    EXPECT_EQ(s.attr(13, 34), s.colour(kMainMenuItemColour));
+    EXPECT_EQ(s.attr(12, 31), s.colour(kMainMenuColour));  // a separator
+    // The hint from the first column of the MESSAGE LINE.
     EXPECT_EQ(s.row(24).substr(0, 1 + menuHint().size()), " " + menuHint());
-    EXPECT_EQ(s.attr(24, 79), 0x1E);
+    EXPECT_EQ(s.attr(24, 79), s.colour(kMessageLineColour));
     EXPECT_FALSE(s.backend.lastCursor().visible);
 }
 
@@ -86,7 +87,7 @@ TEST_F(ConsultantTest, StartUpExplodesForTwentyThenSevenSteps) {
     const auto& frames = s.backend.frames();
     ASSERT_GE(frames.size(), 28u);
     // The first background step has moved a twentieth of the way: rows 0-1, columns 0-4.
-    EXPECT_EQ(frames[1].at(1, 4).attr, 0x30);
+    EXPECT_EQ(frames[1].at(1, 4).attr, s.colour(kBackgroundColour));
     EXPECT_EQ(frames[1].at(0, 5).attr, 0x07);
     EXPECT_EQ(frames[1].at(2, 0).attr, 0x07);
 }
@@ -135,10 +136,10 @@ TEST_F(ConsultantTest, QuitRestoresTheScreenAndEndsWithZero) {
 TEST_F(ConsultantTest, QuitBoxWithShadowAndEscResumes) {
     run({kDown, '4'});
     EXPECT_EQ(s.row(14).substr(26, 28), "       ARE YOU SURE?        ");
-    EXPECT_EQ(s.attr(14, 30), 0x4F);
+    EXPECT_EQ(s.attr(14, 30), s.colour(kQuitBoxColour));
     EXPECT_EQ(s.ch(15, 25), 0xC7);
     EXPECT_EQ(s.row(16).find("Press [ENTER] to Quit"), 29u);
-    EXPECT_EQ(s.attr(19, 27), 0x30);  // shadow, colour 9, shade kept
+    EXPECT_EQ(s.attr(19, 27), s.colour(kBoxShadowColour));  // the shade kept under it
     EXPECT_EQ(s.ch(19, 27), kDarkShade);
     EXPECT_EQ(s.row(24), std::string(80, ' '));
 
@@ -146,7 +147,7 @@ TEST_F(ConsultantTest, QuitBoxWithShadowAndEscResumes) {
     t.run({kDown, '4', kEsc});
     EXPECT_EQ(t.currentItem(), 0);
     EXPECT_EQ(t.s.row(19).substr(27, 3), std::string(3, static_cast<char>(kDarkShade)));
-    EXPECT_EQ(t.s.attr(19, 27), 0x13);
+    EXPECT_EQ(t.s.attr(19, 27), t.s.colour(kBackgroundShadeColour));
     EXPECT_EQ(t.s.row(24).substr(1, menuHint().size()), menuHint());
 }
 
@@ -201,7 +202,7 @@ TEST_F(ConsultantTest, SoundBoxClosesOnlyOnYesOrNo) {
     t.run({kDown, kDown, kEnter, 'y'});
     EXPECT_EQ(t.currentItem(), 0);
     EXPECT_EQ(t.s.row(24).substr(1, menuHint().size()), menuHint());
-    EXPECT_EQ(t.s.attr(19, 27), 0x13);  // the shadow is gone
+    EXPECT_EQ(t.s.attr(19, 27), t.s.colour(kBackgroundShadeColour));  // the shadow is gone
 }
 
 TEST_F(ConsultantTest, RunActionRebuildsTheSplashAndKeepsTheItem) {

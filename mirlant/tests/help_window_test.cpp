@@ -6,8 +6,10 @@
 
 #include <memory>
 
+#include "mirlant/colours.hpp"
 #include "mirlant/consultant.hpp"
 #include "scenario/scenario.hpp"
+#include "screen/colours.hpp"
 
 namespace mirlant {
 namespace {
@@ -68,15 +70,15 @@ TEST(HelpWindow, SectionInTheNormalWindowWithItsMessageLineTexts) {
     HelpRun run;
     ASSERT_TRUE(run.opened);
     EXPECT_FALSE(run.ask("*TUTOR", {}));
-    // Single frame over rows 18-23 in colour 5, one blank column of margin.
+    // Single frame over rows 18-23, one blank column of margin.
     EXPECT_EQ(run.s.ch(18, 0), 0xDA);
     EXPECT_EQ(run.s.ch(23, 79), 0xD9);
-    EXPECT_EQ(run.s.attr(20, 40), 0x71);
+    EXPECT_EQ(run.s.attr(20, 40), run.s.colour(kHelpWindowColour));
     EXPECT_EQ(run.s.ch(19, 1), ' ');
     EXPECT_EQ(run.shown(19), "tutor 0");
     EXPECT_EQ(run.shown(22), "tutor 3");
     EXPECT_EQ(run.message(), kScrollText);
-    EXPECT_EQ(run.s.attr(24, 5), 0x1E);
+    EXPECT_EQ(run.s.attr(24, 5), run.s.colour(kMessageLineColour));
     EXPECT_EQ(run.cursor(), (CursorState{19, 2, true}));
 
     HelpRun again;
@@ -159,7 +161,7 @@ TEST(HelpWindow, ZoomIsKeptFromOneRequestToTheNext) {
     EXPECT_EQ(view.shown(22), "long 24");
     EXPECT_EQ(view.cursor(), (CursorState{3, 2, true}));
     EXPECT_EQ(view.message(), kExitText);
-    EXPECT_EQ(view.s.attr(24, 5), 0x1E);
+    EXPECT_EQ(view.s.attr(24, 5), view.s.colour(kMessageLineColour));
 
     // Zoomed inside the general help: the section beneath comes back zoomed too.
     HelpRun nested;

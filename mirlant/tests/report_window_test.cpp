@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "consult/report_assembly.hpp"
+#include "mirlant/colours.hpp"
 #include "platform/spooler_port.hpp"
 #include "scenario/scenario.hpp"
 #include "spooler/private_spooler.hpp"
@@ -78,7 +79,7 @@ struct ReportWindowTest : ::testing::Test {
     std::unique_ptr<ReportWindow> report = openReportWindow(s.screen, keys);
 
     ReportWindowTest() {
-        messageLine.setColour(47);
+        messageLine.setColour(kMessageLineColour);
         messageLine.setRestOfRow(true);
     }
     // The report's rows after the header: "row 3", "row 4", ... up to `count` rows in all.
@@ -115,10 +116,10 @@ struct ReportWindowTest : ::testing::Test {
 TEST_F(ReportWindowTest, TenRowsWindowAndKeys) {
     fill(10);
     show({kDown, kDown});
-    // The double frame over rows 0-23 in colour 43, the header from the first text column.
+    // The double frame over rows 0-23, the header from the first text column.
     EXPECT_EQ(s.ch(0, 0), 0xC9);
     EXPECT_EQ(s.ch(23, 79), 0xBC);
-    EXPECT_EQ(s.attr(5, 40), 0x1B);
+    EXPECT_EQ(s.attr(5, 40), s.colour(kReportWindowColour));
     EXPECT_EQ(textRow(0), ' ' + std::string(76, '*') + ' ');
     EXPECT_EQ(shown(1), "                      MIRLANT RESULTS & RECOMMENDATIONS");
     EXPECT_EQ(shown(9), "row 9");
@@ -183,8 +184,10 @@ TEST_F(ReportWindowTest, TwoPrintsSendTwoCopiesWithThreeTrillsEach) {
     EXPECT_EQ(trills(), 6);
     EXPECT_EQ(trillEnds(), 6);
     EXPECT_EQ(beeps(), 0);
-    EXPECT_TRUE(s.everShown(24, "SENDING RESULTS TO PRINTER -- PLEASE WAIT", 0x9F));
-    EXPECT_TRUE(s.everShown(24, "RESULTS SENT TO PRINTER -- PRESS ANY KEY TO CONTINUE", 0x1F));
+    EXPECT_TRUE(
+        s.everShown(24, "SENDING RESULTS TO PRINTER -- PLEASE WAIT", s.colour(kPrintingColour)));
+    EXPECT_TRUE(s.everShown(24, "RESULTS SENT TO PRINTER -- PRESS ANY KEY TO CONTINUE",
+                            s.colour(kPrintedColour)));
     // Back in the window with the same view and the scroll hint.
     EXPECT_EQ(s.row(24).substr(1, kHint.size()), kHint);
     EXPECT_EQ(s.backend.lastCursor(), (CursorState{2, 1, true}));
@@ -266,7 +269,8 @@ TEST_F(ReportWindowTest, APrintThatLostAnyPieceIsReportedAsSuch) {
         for (std::string_view message : {sent, partly, none}) {
             EXPECT_EQ(s.everShown(24, message, -1, framesBefore), message == c.message) << message;
         }
-        EXPECT_TRUE(s.everShown(24, c.message, failed ? 0x1E : 0x1F, framesBefore));
+        EXPECT_TRUE(s.everShown(
+            24, c.message, s.colour(failed ? kMessageLineColour : kPrintedColour), framesBefore));
         EXPECT_EQ(beeps() - beepsBefore, failed ? 1 : 0);
         // Before sending, after a print that went through, and back in the window.
         EXPECT_EQ(trills() - trillsBefore, failed ? 2 : 3);

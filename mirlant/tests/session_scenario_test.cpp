@@ -5,8 +5,10 @@
 #include <filesystem>
 
 #include "consult/choice_catalogue.hpp"
+#include "consult/colours.hpp"
 #include "consult/screen/consulting_session.hpp"
 #include "consult/tests/report_building.hpp"
+#include "mirlant/colours.hpp"
 #include "mirlant/consultant.hpp"
 #include "mirlant/consultation.hpp"
 #include "mirlant/help_window.hpp"
@@ -117,11 +119,10 @@ TEST(Session, EachBoxShowsItsTitleOptionsAndPromptInItsColour) {
         int left;
         std::vector<int> optionRows;
         int promptRow;
-        std::uint8_t attr;
     } cases[] = {
-        {1, 0, 0, {1, 3, 5}, 7, 0x1B},           {2, 1, 2, {1, 3, 5}, 7, 0x4F},
-        {3, 2, 4, {1, 3, 5, 6}, 9, 0x6E},        {4, 3, 6, {1, 3, 5, 6, 7}, 9, 0x1B},
-        {5, 4, 8, {1, 3, 4, 6, 7, 9}, 11, 0x4F}, {6, 5, 10, {1, 3, 4, 6, 8, 9}, 11, 0x6E},
+        {1, 0, 0, {1, 3, 5}, 7},           {2, 1, 2, {1, 3, 5}, 7},
+        {3, 2, 4, {1, 3, 5, 6}, 9},        {4, 3, 6, {1, 3, 5, 6, 7}, 9},
+        {5, 4, 8, {1, 3, 4, 6, 7, 9}, 11}, {6, 5, 10, {1, 3, 4, 6, 8, 9}, 11},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.box);
@@ -137,7 +138,9 @@ TEST(Session, EachBoxShowsItsTitleOptionsAndPromptInItsColour) {
         }
         EXPECT_EQ(r.s.row(row0 + c.promptRow).substr(col0 + 10, 31),
                   "Enter Your Choice Here -----> 0");
-        EXPECT_EQ(r.s.attr(row0 + c.promptRow, col0 + 40), c.attr);
+        // The boxes take their colours in turn, so that each differs from the one beneath.
+        EXPECT_EQ(r.s.attr(row0 + c.promptRow, col0 + 40),
+                  r.s.colour(consult::kChoiceBoxColours[(c.box - 1) % 3]));
         EXPECT_EQ(r.s.attr(row0, col0), c.attr);
         EXPECT_EQ(r.s.backend.lastCursor(), (CursorState{row0 + c.promptRow, col0 + 40, true}));
         EXPECT_EQ(r.message(), centredIn78(kBoxPrompt));
@@ -164,15 +167,17 @@ TEST(Session, BoxSevenOverTheOthersWithDividersExplanationsAndShadow) {
     EXPECT_EQ(r.s.row(17).substr(22, 42), "OR: No. of Independent-Variable Categories");
     EXPECT_EQ(r.s.row(18).substr(27, 31), "* Press [F1] for Instructions *");
     EXPECT_EQ(r.s.row(20).substr(18, 50), "Enter No. of Sub-Samples/Categories ---------->  0");
-    EXPECT_EQ(r.s.attr(20, 66), 0x1B);
-    // The shadow: the dark shade in colour 9 along the bottom and down the right side.
+    EXPECT_EQ(r.s.attr(20, 66), r.s.colour(consult::kChoiceBoxColours[0]));
+    // The shadow: the dark shade along the bottom and down the right side.
+    const std::uint8_t shadow = r.s.colour(consult::kBoxShadowColour);
+    const std::uint8_t background = r.s.colour(kBackgroundShadeColour);
     EXPECT_EQ(r.s.row(22).substr(14, 62), std::string(62, static_cast<char>(kDarkShade)));
-    EXPECT_EQ(r.s.attr(22, 14), 0x30);
-    EXPECT_EQ(r.s.attr(22, 75), 0x30);
-    EXPECT_EQ(r.s.attr(22, 13), 0x13);  // the background's own shade
-    EXPECT_EQ(r.s.attr(7, 74), 0x30);
-    EXPECT_EQ(r.s.attr(21, 75), 0x30);
-    EXPECT_EQ(r.s.attr(6, 74), 0x13);
+    EXPECT_EQ(r.s.attr(22, 14), shadow);
+    EXPECT_EQ(r.s.attr(22, 75), shadow);
+    EXPECT_EQ(r.s.attr(22, 13), background);
+    EXPECT_EQ(r.s.attr(7, 74), shadow);
+    EXPECT_EQ(r.s.attr(21, 75), shadow);
+    EXPECT_EQ(r.s.attr(6, 74), background);
     EXPECT_EQ(r.s.backend.lastCursor(), (CursorState{8, 63, true}));
 }
 
@@ -274,14 +279,14 @@ TEST(Session, SummaryBoxRefusesOtherKeysAndEscapeReturnsToBoxSeven) {
     SessionRun r;
     r.run(join({sampleUpTo(7), {'x', kF1, kDown}}));
     EXPECT_EQ(r.beeps(), 3);
-    // The box at row 7, column 4 in colour 24, its shadow recolouring what it covers.
+    // The box at row 7, column 4, its shadow recolouring what it covers.
     EXPECT_EQ(r.s.row(7).substr(4, 72), "\xC9" + std::string(70, '\xCD') + "\xBB");
     EXPECT_EQ(r.s.ch(21, 75), 0xBC);
-    EXPECT_EQ(r.s.attr(10, 30), 0x4F);
+    EXPECT_EQ(r.s.attr(10, 30), r.s.colour(consult::kSummaryBoxColour));
     EXPECT_EQ(r.s.ch(22, 6), kDarkShade);
-    EXPECT_EQ(r.s.attr(22, 6), 0x30);
+    EXPECT_EQ(r.s.attr(22, 6), r.s.colour(consult::kBoxShadowColour));
     EXPECT_EQ(r.s.ch(8, 76), kDarkShade);
-    EXPECT_EQ(r.s.attr(8, 77), 0x30);
+    EXPECT_EQ(r.s.attr(8, 77), r.s.colour(consult::kBoxShadowColour));
     EXPECT_EQ(r.message(), centredIn78(kSummaryPrompt));
 
     SessionRun back;
@@ -400,7 +405,7 @@ TEST(Session, ConfirmedSummaryGoesToTheReportOfTheEngine) {
     for (int row = 0; row < 12; ++row) {
         EXPECT_TRUE(r.s.everShown(8 + row, expected.rows()[3 + row])) << row;
     }
-    EXPECT_TRUE(r.s.everShown(24, "THINKING -- PLEASE WAIT", 0x9F));
+    EXPECT_TRUE(r.s.everShown(24, "THINKING -- PLEASE WAIT", r.s.colour(consult::kThinkingColour)));
     EXPECT_EQ(r.message().substr(0, consult::kReportScrollHint.size()), consult::kReportScrollHint);
     EXPECT_EQ(r.trills(), 7);
 }

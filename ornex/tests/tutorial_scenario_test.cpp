@@ -5,10 +5,13 @@
 #include <map>
 #include <vector>
 
+#include "consult/colours.hpp"
+#include "ornex/colours.hpp"
 #include "ornex/tutorial.hpp"
 #include "scenario/scenario.hpp"
 #include "scenario/tone_timeline.hpp"
 #include "screen/box_chars.hpp"
+#include "screen/colours.hpp"
 #include "tests/support/tutorial_keys.hpp"
 
 namespace ornex {
@@ -134,12 +137,12 @@ TEST(Tutorial, FirstStepOpensBothInfoBoxesOverTheShadedBackground) {
     EXPECT_EQ(t.s.row(2).substr(19, 41), "***** WELCOME TO MIRLANT's TUTORIAL *****");
     EXPECT_EQ(t.s.row(18).substr(0, 17), "\xC9\xCD TUTORIAL INFO ");
     EXPECT_NE(t.line(20).find("[\x11\xC4\xD9]"), std::string::npos);
-    EXPECT_EQ(t.s.attr(2, 19), 0x1F);
+    EXPECT_EQ(t.s.attr(2, 19), t.s.colour(kInfoBoxColour));
     EXPECT_EQ(t.s.ch(10, 5), kDarkShade);
-    EXPECT_EQ(t.s.attr(10, 5), 0x13);
-    // The MESSAGE LINE: a blank bar in colour 47 until step 4.
+    EXPECT_EQ(t.s.attr(10, 5), t.s.colour(kBackgroundShadeColour));
+    // The MESSAGE LINE: a blank bar until step 4.
     EXPECT_EQ(t.message(), "");
-    EXPECT_EQ(t.s.attr(24, 0), 0x1E);
+    EXPECT_EQ(t.s.attr(24, 0), t.s.colour(kMessageLineColour));
     EXPECT_FALSE(t.s.backend.lastCursor().visible);
 }
 
@@ -165,8 +168,8 @@ TEST(Tutorial, MessageLineDemonstrationBlinksAtStepFour) {
     t.run(keysTo(4));
     EXPECT_EQ(t.message(), kMessageLineDemo);
     const int col = 1 + (78 - static_cast<int>(kMessageLineDemo.size())) / 2;
-    EXPECT_EQ(t.s.attr(24, col), 0x9F);
-    EXPECT_EQ(t.s.attr(24, col - 1), 0x1E);
+    EXPECT_EQ(t.s.attr(24, col), t.s.colour(kBlinkingColour));
+    EXPECT_EQ(t.s.attr(24, col - 1), t.s.colour(kMessageLineColour));
 }
 
 TEST(Tutorial, DemonstrationMenuLooksLikeTheConsultantsOneRowHigher) {
@@ -176,10 +179,10 @@ TEST(Tutorial, DemonstrationMenuLooksLikeTheConsultantsOneRowHigher) {
     EXPECT_EQ(t.s.row(10).substr(30, 21), "\xBA  1-RUN MIRLANT    \xBA");
     EXPECT_EQ(t.s.row(11).substr(30, 21), "\xC7" + std::string(19, '\xC4') + "\xB6");
     EXPECT_EQ(t.s.row(16).substr(33, 14), "4-QUIT MIRLANT");
-    EXPECT_EQ(t.s.attr(10, 33), 0x30);  // the first item whole in colour 12
-    EXPECT_EQ(t.s.attr(10, 45), 0x30);
-    EXPECT_EQ(t.s.attr(12, 33), 0x30);  // a digit in colour 12
-    EXPECT_EQ(t.s.attr(12, 34), 0x13);  // the rest in colour 11
+    EXPECT_EQ(t.s.attr(10, 33), t.s.colour(kMenuCurrentColour));  // the first item whole
+    EXPECT_EQ(t.s.attr(10, 45), t.s.colour(kMenuCurrentColour));
+    EXPECT_EQ(t.s.attr(12, 33), t.s.colour(kMenuHotKeyColour));  // a digit
+    EXPECT_EQ(t.s.attr(12, 34), t.s.colour(kMenuItemColour));    // the rest
     EXPECT_EQ(t.message(), kPrompt);
 }
 
@@ -224,13 +227,13 @@ TEST(Tutorial, FirstChoiceBoxWaitsForTheDigitOne) {
     EXPECT_EQ(t.errorBeeps(), 4);
     EXPECT_FALSE(t.shows(kQuitQuestion));
     EXPECT_EQ(t.s.ch(8, 41), 'X');
-    EXPECT_EQ(t.s.attr(8, 41), 0x9F);
+    EXPECT_EQ(t.s.attr(8, 41), t.s.colour(kBlinkingColour));
     EXPECT_EQ(t.message(), "");
 
     TutorialRun d;
     d.run(keysTo(13) + std::vector<KeyCode>{'1'});
     EXPECT_EQ(d.s.ch(8, 41), '1');
-    EXPECT_EQ(d.s.attr(8, 41), 0x1B);
+    EXPECT_EQ(d.s.attr(8, 41), d.s.colour(consult::kChoiceBoxColours[0]));
     EXPECT_EQ(d.message(), "");
 
     TutorialRun q;
@@ -298,10 +301,10 @@ TEST(Tutorial, ChoiceBoxesStackAndCloseByShrinking) {
     t.run(keysTo(20));
     EXPECT_EQ(t.s.row(0).substr(0, 32), "\xC9\xCD 1. SAMPLING TYPE: RANDOMNESS ");
     EXPECT_EQ(t.s.row(13).substr(17, 31), "Enter Your Choice Here -----> 2");
-    // Box 4's shadow: the dark shade in colour 9 below it, two columns right.
+    // Box 4's shadow: the dark shade below it, two columns right.
     EXPECT_EQ(t.s.ch(15, 8), kDarkShade);
-    EXPECT_EQ(t.s.attr(15, 8), 0x30);
-    EXPECT_EQ(t.s.attr(15, 7), 0x13);
+    EXPECT_EQ(t.s.attr(15, 8), t.s.colour(consult::kBoxShadowColour));
+    EXPECT_EQ(t.s.attr(15, 7), t.s.colour(kBackgroundShadeColour));
     // Box 7 opens in 7 steps of 20 ms after its TRILL; the SUMMARY BOX at once.
     TutorialRun b7, b8;
     b7.run(keysTo(24));
@@ -343,7 +346,7 @@ TEST(Tutorial, HelpWindowScrollsRefusesItsDeadKeysAndZooms) {
     t.run(toHelp);
     EXPECT_EQ(t.message(), kHelpScrollHint);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(t.s.row(19 + i).substr(1, 78), helpLine(i));
-    EXPECT_EQ(t.s.attr(19, 1), 0x71);
+    EXPECT_EQ(t.s.attr(19, 1), t.s.colour(screen::kHelpWindowColour));
     EXPECT_TRUE(t.s.backend.lastCursor().visible);
 
     TutorialRun dead;
@@ -380,7 +383,7 @@ TEST(Tutorial, ReportWindowFillsItsBufferAndRefusesPrinting) {
     t.run(toReport);
     EXPECT_EQ(t.s.row(24).substr(1, kReportScrollHint.size()), kReportScrollHint);
     EXPECT_EQ(t.s.row(1).substr(1, 78), reportText()[0]);
-    EXPECT_EQ(t.s.attr(1, 1), 0x1B);
+    EXPECT_EQ(t.s.attr(1, 1), t.s.colour(kReportWindowColour));
 
     // PgDn stops with the row of asterisks, line 60, on the window's last row.
     TutorialRun end, further;

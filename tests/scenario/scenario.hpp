@@ -66,6 +66,9 @@ struct Scenario {
     std::string snapshot() const;
     std::uint8_t attr(int r, int c) const { return screen.cells().at(r, c).attr; }
     std::uint8_t ch(int r, int c) const { return screen.cells().at(r, c).ch; }
+    // The attribute a logical colour shows on this terminal: for checks that name a colour by
+    // its role (kMessageLineColour) rather than by its bits.
+    std::uint8_t colour(int logical) const { return screen.attribute(logical); }
     // Whether some frame sent to the terminal showed the text on a row (starting in the
     // attribute, when one is given): for texts that stand only while the program works. Frames
     // before fromFrame (a count of frames() taken earlier) are not looked at.

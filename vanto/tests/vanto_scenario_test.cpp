@@ -8,6 +8,7 @@
 #include "platform/printer_port.hpp"
 #include "scenario/scenario.hpp"
 #include "tests/support/fifo_reader.hpp"
+#include "vanto/colours.hpp"
 #include "vanto/main_menu.hpp"
 #include "vanto/tests/worked_example.hpp"
 
@@ -268,7 +269,7 @@ TEST_F(VantoScenario, QuitBoxBeepsOnOtherKeysAndEscResumes) {
     EXPECT_EQ(run(), std::nullopt);
     EXPECT_TRUE(shows("ARE YOU SURE?"));
     EXPECT_EQ(tonesOf(100, 10), 1);
-    EXPECT_EQ(s_.attr(13, 27), 0x07);  // the shadow below the box in colour 23
+    EXPECT_EQ(s_.attr(13, 27), s_.colour(kQuitShadowColour));  // the shadow below the box
 }
 
 TEST_F(VantoScenario, QuitBoxEscReturnsToTheMainMenuUnchanged) {
