@@ -139,9 +139,9 @@ TEST(Session, EachBoxShowsItsTitleOptionsAndPromptInItsColour) {
         EXPECT_EQ(r.s.row(row0 + c.promptRow).substr(col0 + 10, 31),
                   "Enter Your Choice Here -----> 0");
         // The boxes take their colours in turn, so that each differs from the one beneath.
-        EXPECT_EQ(r.s.attr(row0 + c.promptRow, col0 + 40),
-                  r.s.colour(consult::kChoiceBoxColours[(c.box - 1) % 3]));
-        EXPECT_EQ(r.s.attr(row0, col0), c.attr);
+        const std::uint8_t own = r.s.colour(consult::kChoiceBoxColours[(c.box - 1) % 3]);
+        EXPECT_EQ(r.s.attr(row0 + c.promptRow, col0 + 40), own);
+        EXPECT_EQ(r.s.attr(row0, col0), own);
         EXPECT_EQ(r.s.backend.lastCursor(), (CursorState{row0 + c.promptRow, col0 + 40, true}));
         EXPECT_EQ(r.message(), centredIn78(kBoxPrompt));
         EXPECT_EQ(r.trills(), c.box);
