@@ -115,7 +115,10 @@ TerminalCaps capsOf(const char* term) {
     const bool known = setupterm(const_cast<char*>(term), devnull, &status) == 0;
     close(devnull);
     EXPECT_TRUE(known) << term << " is not installed (Debian's ncurses-term has it)";
-    return known ? loadTerminalCaps() : TerminalCaps{};
+    if (!known) return TerminalCaps{};
+    TerminalCaps caps = loadTerminalCaps();
+    del_curterm(cur_term);
+    return caps;
 }
 
 TEST(ColourPath, SequencesComeFromTerminfoWhereItHasThem) {
