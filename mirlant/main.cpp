@@ -52,7 +52,11 @@ constexpr std::string_view kUsage =
     "                     (e.g. 1,1,3,2,4,1,100,1,2)\n"
     "  --print            with --report: write the bytes the printer receives\n"
     "  -h, --help         show this help and exit\n"
-    "  --version          show the version and exit\n";
+    "  --version          show the version and exit\n"
+    "\n"
+    "The data files mirlant.txt and mirlant.hlp are looked for in the current\n"
+    "directory, beside the program, then in the installed data folder\n"
+    "  " SUITE_DATA_DIR "\n";
 
 constexpr platform::ProgramUsage kProgramUsage{"mirlant", kUsage};
 

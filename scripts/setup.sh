@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Install the Debian packages the suite needs: to build and run the programs (no arguments), or
-# to build them and run every test (--tests).
+# Install the Debian packages the suite needs: to build and run the programs (no arguments), to
+# build them and run every test (--tests), or to make its packages (--package).
 set -euo pipefail
 
 # Building and running: the compiler and CMake, the terminal library and the print spooler's
@@ -15,14 +15,16 @@ build_packages=(cmake g++ make pkg-config libncurses-dev libcups2-dev)
 test_packages=(libgtest-dev libgmock-dev libbenchmark-dev tmux clang libclang-rt-14-dev
                clang-format-14 python3 python3-pyte locales tzdata cups-daemon cups-client
                man-db ncurses-term)
-# The package tests: dpkg-dev (cpack finds the Debian package's dependencies with it), lintian,
-# rpm (rpmbuild for cpack -G RPM, rpm to read the package), bash-completion and zsh for the
-# completion scripts, file (cpack's strip step tells programs from data with it).
-test_packages+=(dpkg-dev lintian rpm bash-completion zsh file)
+# Making the packages (--package): dpkg-dev (cpack finds the Debian package's dependencies with
+# it), rpm (rpmbuild for cpack -G RPM), file (rpmbuild tells programs from data with it).
+package_packages=(dpkg-dev rpm file)
+# The package tests add lintian, and bash-completion and zsh for the completion scripts.
+test_packages+=("${package_packages[@]}" lintian bash-completion zsh)
 
 case "${1:-}" in
     "") packages=("${build_packages[@]}") ;;
     --tests) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
+    --package) packages=("${build_packages[@]}" "${package_packages[@]}") ;;
     # Packages named as arguments are installed in their place (the terminal benchmark's peers).
     *) packages=("$@") ;;
 esac

@@ -1,8 +1,7 @@
 """The installed suite: cmake --install into a temporary prefix, then the installed programs
 from an empty directory (in tmux, and without a terminal for the command-line modes); the
-Debian package's contents and dependencies; the manual pages rendered without warnings."""
+manual pages rendered without warnings. The packages are tested in tests/package."""
 
-import glob
 import os
 import re
 import shutil
@@ -15,7 +14,7 @@ from tmux_harness import Pane
 BUILD_DIR = os.environ.get("SUITE_BUILD_DIR", "")
 HINT = "Select with ↑↓ Keys & [ENTER], or Type NUMBER of Choice.  Press [F1] for HELP"
 ANSWERS = "1,1,3,2,4,1,100,1,2"
-PAGES = ["mirlant.1", "vanto.1", "ornex.1"]
+PAGES = ["mirlant.1.gz", "vanto.1.gz", "ornex.1.gz"]
 
 
 def run(argv, cwd, **kwargs):
@@ -179,28 +178,6 @@ class InstalledTest(unittest.TestCase):
             self.assertIn("NAME", text)
             self.assertIn("SEE ALSO", text)
             self.assertNotIn("@", text, page)
-
-
-class PackageTest(unittest.TestCase):
-    def test_the_debian_package_holds_the_suite_and_names_its_libraries(self):
-        out = tempfile.mkdtemp(prefix="e2e_cpack_")
-        self.addCleanup(shutil.rmtree, out, True)
-        made = run(["cpack", "-G", "DEB", "-B", out,
-                    "--config", os.path.join(BUILD_DIR, "CPackConfig.cmake")], out)
-        self.assertEqual(made.returncode, 0, made.stdout + made.stderr)
-        [package] = glob.glob(os.path.join(out, "*.deb"))
-        listed = run(["dpkg-deb", "-c", package], out).stdout
-        for path in ["./usr/bin/mirlant", "./usr/bin/vanto", "./usr/bin/ornex",
-                     "./usr/share/mirlant/mirlant.txt",
-                     "./usr/share/mirlant/mirlant.hlp", "./usr/share/mirlant/mirlant.inx",
-                     "./usr/share/man/man1/mirlant.1", "./usr/share/man/man1/vanto.1",
-                     "./usr/share/man/man1/ornex.1"]:
-            self.assertIn(path, listed)
-        depends = run(["dpkg-deb", "-f", package, "Depends"], out).stdout
-        for library in ["libcups2", "libc6"]:
-            self.assertIn(library, depends)
-        # The terminal library is inside the programs.
-        self.assertNotIn("libncursesw6", depends)
 
 
 if __name__ == "__main__":

@@ -1,0 +1,41 @@
+# Removes what an install put in place: every file its manifest lists (the index it wrote
+# included), then those of the suite's own folders (FOLDERS, relative to the prefix) that are
+# left empty. The uninstall target runs it:
+#   cmake -DMANIFEST=<build>/install_manifest.txt "-DFOLDERS=share/mirlant;..." -P uninstall.cmake
+set(_files)
+if(EXISTS "${MANIFEST}")
+  file(STRINGS "${MANIFEST}" _files)
+else()
+  message(STATUS "Nothing to uninstall: no ${MANIFEST} (the install writes it)")
+endif()
+set(_parents)
+foreach(_file IN LISTS _files)
+  if(EXISTS "${_file}" OR IS_SYMLINK "${_file}")
+    message(STATUS "Removing: ${_file}")
+    file(REMOVE "${_file}")
+  endif()
+  get_filename_component(_parent "${_file}" DIRECTORY)
+  list(APPEND _parents "${_parent}")
+endforeach()
+# The manifest names each file by its full path, so a suite's folder is found as the parent of a
+# file whose path ends in that folder.
+list(REMOVE_DUPLICATES _parents)
+foreach(_parent IN LISTS _parents)
+  foreach(_folder IN LISTS FOLDERS)
+    string(FIND "${_parent}" "/${_folder}" _at REVERSE)
+    string(LENGTH "${_parent}" _length)
+    string(LENGTH "/${_folder}" _tail)
+    math(EXPR _end "${_at} + ${_tail}")
+    if(_at GREATER_EQUAL 0 AND _end EQUAL _length AND IS_DIRECTORY "${_parent}")
+      file(GLOB _left "${_parent}/*")
+      if(NOT _left)
+        message(STATUS "Removing: ${_parent}")
+        file(REMOVE_RECURSE "${_parent}")
+      endif()
+    endif()
+  endforeach()
+endforeach()
+# The manifest described an install that is gone.
+if(EXISTS "${MANIFEST}")
+  file(REMOVE "${MANIFEST}")
+endif()
