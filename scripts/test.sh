@@ -5,6 +5,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh --tests
 jobs=${JOBS:-$(nproc)}  # JOBS=n shares the machine with other builds
+# The output fits an 80-column terminal: the builds print a short line per target (the compiler's
+# messages in full), and ctest_compact.py names a passing test only on a progress line, every
+# other result in full.
+quiet=(-DCMAKE_RULE_MESSAGES=OFF)
 
 # No whitespace errors anywhere in the committed tree, and every tracked C++ file formatted as
 # the committed .clang-format says.
@@ -14,10 +18,11 @@ fi
 git ls-files -z '*.cpp' '*.hpp' | xargs -0 clang-format-14 --dry-run -Werror
 
 CXX=clang++ cmake -S . -B build-fuzz -DSUITE_FUZZ=ON -DSUITE_BENCHMARKS=OFF -DSUITE_WERROR=ON \
-    >/dev/null
+    "${quiet[@]}" >/dev/null
 cmake --build build-fuzz -j"$jobs" --target section_store_fuzz
-ctest --test-dir build-fuzz --output-on-failure -R section_store_fuzz_smoke
+./scripts/ctest_compact.py --test-dir build-fuzz -R section_store_fuzz_smoke
 
-cmake -S . -B build-test -DSUITE_WERROR=ON -DSUITE_SANITIZE=ON -DSUITE_BENCHMARKS=ON >/dev/null
+cmake -S . -B build-test -DSUITE_WERROR=ON -DSUITE_SANITIZE=ON -DSUITE_BENCHMARKS=ON "${quiet[@]}" \
+    >/dev/null
 cmake --build build-test -j"$jobs"
-ctest --test-dir build-test --output-on-failure -j"$jobs" --timeout 300
+./scripts/ctest_compact.py --test-dir build-test -j"$jobs" --timeout 300
