@@ -1,6 +1,8 @@
 // ornex: the tutorial of the statistics consultant, started from its menu or from the shell.
 #include <array>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "ornex/tutorial.hpp"
 #include "platform/command_line.hpp"
@@ -33,11 +35,18 @@ constexpr platform::ProgramUsage kProgramUsage{"ornex", kUsage};
 int main(int argc, char** argv) {
     // The tutorial takes no arguments: it ignores what it does not know, operands included,
     // and always ends with 0 once it has run.
-    const platform::CommandLine line =
+    platform::CommandLine line =
         platform::parseCommandLine(argc, argv, kOptions, platform::WrongArguments::Ignored);
     if (auto status =
             platform::answerCommonOptions(line, kProgramUsage, std::cout, std::cerr, true)) {
         return *status;
+    }
+    // So is a colour mode it does not know: the colours are then as the terminal says.
+    std::string problem;
+    if (!screen::terminalOptions(line, problem)) {
+        std::erase_if(line.options, [](const auto& option) {
+            return option.first == screen::kColoursOption.name;
+        });
     }
     return screen::runTerminalProgram(kProgramUsage, line, ornex::runTutorial);
 }

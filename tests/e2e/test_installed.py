@@ -72,7 +72,8 @@ class InstalledTest(unittest.TestCase):
             self.assertEqual(wrong.returncode, 2)
             self.assertEqual(wrong.stdout, "")
             self.assertIn("Usage: " + name, wrong.stderr)
-        with Pane([self.program("mirlant"), "--help"], cwd=self.dir) as pane:
+        # A pane tall enough for the whole usage, so that its first line stays in sight.
+        with Pane([self.program("mirlant"), "--help"], cwd=self.dir, rows=40) as pane:
             self.assertEqual(pane.wait_exit(), 0)
             screen = pane.screen()
             self.assertTrue(screen[2].startswith("$ Usage: mirlant"), screen)

@@ -95,7 +95,8 @@ class FromTheShell(unittest.TestCase):
     def test_arguments_it_does_not_know_are_ignored_and_it_ends_with_zero(self):
         work = tempfile.mkdtemp(prefix="e2e_ornex_")
         self.addCleanup(shutil.rmtree, work, True)
-        with Pane([ORNEX, "--bogus", "extra", "-x", "--version=1"], cwd=work) as pane:
+        with Pane([ORNEX, "--bogus", "extra", "-x", "--version=1", "--colours=bogus"],
+                  cwd=work) as pane:
             pane.wait_for_text("WELCOME", timeout=SLOW)
             pane.send_text("q")
             pane.wait_for_text("QUIT TUTORIAL NOW?")
