@@ -32,7 +32,10 @@ PrinterAnswer printerReady(const ReportServices& services) {
     screen::MessageLine& line = services.messageLine;
     for (;;) {
         line.clear();
-        if (platform::isPrinterReady(services.printer.status())) return PrinterAnswer::Ready;
+        const bool ready = platform::isPrinterReady(services.printer.status());
+        // Asking a spooler can take a while; keys typed meanwhile answer nothing shown yet.
+        services.sounds.screen.discardPendingEvents();
+        if (ready) return PrinterAnswer::Ready;
         line.write(" PRINTER OFF-LINE: Turn it On & Press [F10] to Print; [ESC] to Cancel Print");
         services.sounds.errorBeep();
         if (screen::waitForAnyKey(services.sounds.screen) == screen::kEsc) {

@@ -14,16 +14,19 @@ namespace vanto {
 namespace {
 
 // Each piece goes to the printer as soon as it is made; a failed write runs the failure routine
-// and the piece is lost.
+// and the piece is lost. Once the user has abandoned the run there, nothing more is sent.
 class PrinterOutput : public PieceOutput {
   public:
     explicit PrinterOutput(Session& session) : session_(session) {}
     void write(std::string_view piece) override {
-        if (!session_.printer.write(piece)) printerFailure(session_);
+        if (abandoned_ || session_.printer.write(piece)) return;
+        abandoned_ = printerFailure(session_) == FailureAnswer::Abandon;
     }
+    bool abandoned() const { return abandoned_; }
 
   private:
     Session& session_;
+    bool abandoned_ = false;
 };
 
 std::string jobTitle(const Session& session) {
@@ -39,7 +42,9 @@ RunOutcome printRun(Session& session) {
     PrintedStream stream(session.settings, output);
     const RunOutcome outcome = generate(session.settings, session.source, stream);
     // A spooler takes the job only at its end, which can fail like any piece of it.
-    if (!session.printer.endJob()) printerFailure(session);
+    if (!session.printer.endJob() && !output.abandoned()) {
+        static_cast<void>(printerFailure(session));
+    }
     if (outcome == RunOutcome::Refused) return RunOutcome::Refused;
     ++session.runs;
     screen::tone(session.screen, 800, 6);

@@ -9,7 +9,10 @@ namespace vanto {
 ReadyAnswer printerReadyTest(Session& session) {
     for (;;) {
         session.messageLine.clear();
-        if (platform::isPrinterReady(session.printer.status())) return ReadyAnswer::Proceed;
+        const bool ready = platform::isPrinterReady(session.printer.status());
+        // Asking a spooler can take a while; keys typed meanwhile answer nothing shown yet.
+        session.screen.discardPendingEvents();
+        if (ready) return ReadyAnswer::Proceed;
         showMessagePair(session, "Printer OFF-LINE -- Put it On-line & Press a Key to Continue",
                         "OR: Press [ESC] to Cancel Printing");
         screen::errorBeep(session.screen);
@@ -20,7 +23,7 @@ ReadyAnswer printerReadyTest(Session& session) {
     }
 }
 
-void printerFailure(Session& session) {
+FailureAnswer printerFailure(Session& session) {
     showMessagePair(session,
                     "PRINTER WENT OFF-LINE WHILE PROCESSING: OUTPUT IS INVALID FOR THIS RUN!",
                     "GET PRINTER BACK ON-LINE. THEN PRESS ANY KEY TO RESUME");
@@ -31,7 +34,8 @@ void printerFailure(Session& session) {
         session.openForm->close();
         session.openForm = nullptr;
     }
-    screen::waitForAnyKey(session.screen);
+    return screen::waitForAnyKey(session.screen) == screen::kEsc ? FailureAnswer::Abandon
+                                                                 : FailureAnswer::Resume;
 }
 
 }  // namespace vanto

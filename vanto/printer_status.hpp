@@ -6,12 +6,14 @@
 namespace vanto {
 
 enum class ReadyAnswer { Proceed, Cancel };
+enum class FailureAnswer { Resume, Abandon };
 
 // Repeats the off-line message until the printer is ready or the user presses ESC.
 ReadyAnswer printerReadyTest(Session& session);
 
 // A write to the printer failed: tell the user, close the input form, wait for a key. The piece
-// is lost and the run goes on.
-void printerFailure(Session& session);
+// is lost and the run goes on; ESC abandons the rest of the run, which is invalid already, so
+// that a printer that stays off-line does not ask for a key for every piece.
+FailureAnswer printerFailure(Session& session);
 
 }  // namespace vanto

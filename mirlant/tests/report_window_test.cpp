@@ -219,6 +219,22 @@ TEST_F(ReportWindowTest, OffLineWaitsForTheUserAndEscapeCancels) {
     EXPECT_EQ(s.backend.lastCursor(), (CursorState{2, 1, true}));
 }
 
+// Keys typed while the printer was being asked (a spooler may take its time) answer no message:
+// the off-line message waits for a key typed after it shows.
+TEST_F(ReportWindowTest, KeysTypedDuringThePrinterCheckAreDiscarded) {
+    printer.statuses = {0x18};
+    writeHint();
+    s.backend.pushKeys({kF10});
+    s.backend.typeAhead({'x', 'x'});
+    s.backend.pushKeys({kEsc});
+    s.run([&](Screen&) {
+        showReport(*report, services);
+        return 0;
+    });
+    EXPECT_EQ(beeps(), 1);
+    EXPECT_EQ(printer.checks, 1u);
+}
+
 TEST_F(ReportWindowTest, PrinterSwitchedOnDuringTheWaitPrints) {
     printer.statuses = {0x18, 0x18, platform::kPrinterReady};
     show({kF10, kF10, kF10, kEnter});

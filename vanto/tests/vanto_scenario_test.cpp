@@ -216,6 +216,32 @@ TEST_F(VantoScenario, PrinterFailureDuringARunLosesPiecesAndReturnsToTheMenu) {
     EXPECT_EQ(s_.ch(8, 2), 0xC9);  // back in the lottery sub-menu
 }
 
+// A printer that stays off-line asks for a key at every piece; ESC at the failure message ends
+// that: the rest of the run is not sent and the program is back at the menu.
+TEST_F(VantoScenario, EscAtTheFailureMessageAbandonsTheRestOfTheRun) {
+    keys({'5', '2'});
+    text("1\r2\r4");
+    keys({kF10, kEsc});
+    keys({' '});  // the "Finished Processing" prompt
+    EXPECT_EQ(run("/dev/full"), std::nullopt);
+    EXPECT_EQ(s_.backend.bells(), 1);
+    EXPECT_EQ(tonesOf(800, 6), 1);
+    EXPECT_EQ(s_.ch(8, 2), 0xC9);  // back in the lottery sub-menu
+}
+
+// Keys typed while the printer was being asked answer no message: the off-line message waits
+// for a key typed after it shows.
+TEST_F(VantoScenario, KeysTypedDuringThePrinterCheckAreDiscarded) {
+    keys({'4'});
+    text("1\r3\r3");
+    keys({kF10});
+    s_.backend.typeAhead({' ', ' '});
+    keys({kEsc});
+    EXPECT_EQ(run("no-such-dir/vanto.prn"), std::nullopt);
+    EXPECT_EQ(tonesOf(100, 10), 1);
+    EXPECT_FALSE(formOpen());
+}
+
 TEST_F(VantoScenario, PrinterFailureMessage) {
     keys({'5', '2'});
     text("1\r2\r4");
