@@ -3,6 +3,7 @@
 #include "printer_port.hpp"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,15 +11,38 @@
 #include <csignal>
 #include <ctime>
 
-#include "write_all.hpp"
-
 namespace platform {
 namespace {
+
+// Writes all of text to a descriptor that does not block, waiting for room while the file
+// takes bytes; fails (errno ETIMEDOUT) when it takes none for stallMs.
+bool writeWithin(int fd, std::string_view text, int stallMs) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n > 0) {
+            text.remove_prefix(static_cast<std::size_t>(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) return false;
+        pollfd room{fd, POLLOUT, 0};
+        int ready = 0;
+        do {
+            ready = ::poll(&room, 1, stallMs);
+        } while (ready < 0 && errno == EINTR);
+        if (ready == 0) {
+            errno = ETIMEDOUT;
+            return false;
+        }
+        if (ready < 0) return false;
+    }
+    return true;
+}
 
 // A pipe whose reader has gone raises SIGPIPE on a write, which would end the program. The
 // signal is held back while writing, so that the write fails with EPIPE like any other device
 // error, and a SIGPIPE the write raised is taken off again.
-bool writeHoldingPipeSignal(int fd, std::string_view text) {
+bool writeHoldingPipeSignal(int fd, std::string_view text, int stallMs) {
     sigset_t pipeSignal;
     sigemptyset(&pipeSignal);
     sigaddset(&pipeSignal, SIGPIPE);
@@ -27,7 +51,7 @@ bool writeHoldingPipeSignal(int fd, std::string_view text) {
     const bool pendingBefore = sigismember(&pending, SIGPIPE) == 1;
     sigset_t previous;
     pthread_sigmask(SIG_BLOCK, &pipeSignal, &previous);
-    const bool written = writeAll(fd, text);
+    const bool written = writeWithin(fd, text, stallMs);
     if (!written && errno == EPIPE && !pendingBefore) {
         const timespec noWait{};
         sigtimedwait(&pipeSignal, nullptr, &noWait);
@@ -57,18 +81,14 @@ PrintFile::~PrintFile() {
 bool PrintFile::reopen() {
     // A blocking open of a named pipe waits for a reader, and one of a serial line for its
     // carrier, with no way for the user to give up; opened without blocking, a pipe without a
-    // reader fails at once and counts as off-line. The writes block again, as on a printer.
+    // reader fails at once and counts as off-line. The writes do not block either: they wait
+    // for room, but not for ever.
     const int guard = origin_ == PrintFileOrigin::Default ? O_NOFOLLOW : 0;
     const int fd =
         ::open(path_.c_str(),
                O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK | guard, 0644);
     if (fd < 0) return false;
     if (origin_ == PrintFileOrigin::Default && plantedByAnother(fd, path_)) {
-        ::close(fd);
-        return false;
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) < 0) {
         ::close(fd);
         return false;
     }
@@ -84,7 +104,7 @@ std::uint8_t PrintFile::status() {
 
 bool PrintFile::write(std::string_view text) {
     if (fd_ < 0 && !reopen()) return false;
-    return writeHoldingPipeSignal(fd_, text);
+    return writeHoldingPipeSignal(fd_, text, stallMs_);
 }
 
 }  // namespace platform

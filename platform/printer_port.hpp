@@ -40,13 +40,19 @@ class PrinterPort {
 // never followed, and a file another user owns in a folder others can write is refused.
 enum class PrintFileOrigin { Named, Default };
 
+// How long a write to a print file may go without taking a byte before it fails, as a printer
+// that stopped taking paper would: a pipe whose reader stalls, a device that hangs.
+inline constexpr int kPrintFileStallMs = 30'000;
+
 // A print file appended to, as paper accumulates in a printer. The port is ready when the file
 // can be opened for appending without waiting; it is created if missing. It may also be a
-// device or a named pipe: a pipe is ready only while a reader has it open.
+// device or a named pipe: a pipe is ready only while a reader has it open, and a write fails
+// when the file takes nothing for stallMs.
 class PrintFile : public PrinterPort {
   public:
-    explicit PrintFile(std::string path, PrintFileOrigin origin = PrintFileOrigin::Named)
-        : path_(std::move(path)), origin_(origin) {}
+    explicit PrintFile(std::string path, PrintFileOrigin origin = PrintFileOrigin::Named,
+                       int stallMs = kPrintFileStallMs)
+        : path_(std::move(path)), origin_(origin), stallMs_(stallMs) {}
     ~PrintFile() override;
     PrintFile(const PrintFile&) = delete;
     PrintFile& operator=(const PrintFile&) = delete;
@@ -60,6 +66,7 @@ class PrintFile : public PrinterPort {
 
     std::string path_;
     PrintFileOrigin origin_;
+    int stallMs_;
     int fd_ = -1;
 };
 

@@ -159,6 +159,20 @@ TEST_F(PrintFileTest, PipeWithoutAReaderIsOffLineAtOnce) {
     EXPECT_TRUE(fs::is_fifo(pipe));
 }
 
+// A reader that has the pipe open but never reads: once the pipe is full the write takes
+// nothing more, and it fails instead of holding the program for ever.
+TEST_F(PrintFileTest, AWriteThatStallsFailsAfterTheStallTime) {
+    const fs::path pipe = dir_.path() / "out.prn";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const int stalledReader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(stalledReader, 0);
+    PrintFile port(pipe.string(), PrintFileOrigin::Named, 50);
+    ASSERT_EQ(port.status(), kPrinterReady);
+    EXPECT_FALSE(port.write(std::string(1'000'000, 'x')));
+    EXPECT_EQ(errno, ETIMEDOUT);
+    ::close(stalledReader);
+}
+
 TEST_F(PrintFileTest, PipeWithAReaderGetsEveryByteOfWritesLargerThanThePipe) {
     const fs::path pipe = dir_.path() / "out.prn";
     support::FifoReader reader(pipe);
