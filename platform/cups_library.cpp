@@ -36,6 +36,9 @@ std::optional<CupsLibrary> load() {
     bind(library.cancelDestJob, "cupsCancelDestJob");
     bind(library.writeRequestData, "cupsWriteRequestData");
     bind(library.finishDestDocument, "cupsFinishDestDocument");
+    bind(library.newRequest, "ippNewRequest");
+    bind(library.doRequest, "cupsDoRequest");
+    bind(library.deleteIpp, "ippDelete");
     if (!complete) return std::nullopt;
     return library;
 }

@@ -25,6 +25,9 @@ struct CupsLibrary {
     decltype(&::cupsCancelDestJob) cancelDestJob;
     decltype(&::cupsWriteRequestData) writeRequestData;
     decltype(&::cupsFinishDestDocument) finishDestDocument;
+    decltype(&::ippNewRequest) newRequest;
+    decltype(&::cupsDoRequest) doRequest;
+    decltype(&::ippDelete) deleteIpp;
 };
 
 // The library, loaded by the first call; null where it is not installed, which leaves no

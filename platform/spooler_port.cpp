@@ -10,10 +10,8 @@
 namespace platform {
 namespace {
 
+// With the answer time, the 30 s that a status check or a look-up may take at most.
 constexpr int kConnectMs = 5000;
-// A spooler that stops answering fails the operation waiting for it instead of holding the
-// program without a way out.
-constexpr double kAnswerSeconds = 30.0;
 
 // Only called once a connection exists, which means the library is loaded.
 const CupsLibrary& cups() {
@@ -33,15 +31,28 @@ using Connection = std::unique_ptr<http_t, CloseConnection>;
 using Destination = std::unique_ptr<cups_dest_t, FreeDestination>;
 using DestinationInfo = std::unique_ptr<cups_dinfo_t, FreeDestinationInfo>;
 
-Connection connectToSpooler() {
+// Whether the spooler answers a request on the connection within its timeout. A spooler that
+// takes connections but answers nothing (stopped, frozen) would otherwise hold the look-up of a
+// destination past the connection's timeout: the client library then looks again on a
+// connection of its own, which waits a minute.
+bool answers(const CupsLibrary& library, http_t* http) {
+    ipp_t* response = library.doRequest(http, library.newRequest(IPP_OP_CUPS_GET_DEFAULT), "/");
+    if (response == nullptr) return false;
+    library.deleteIpp(response);
+    return true;
+}
+
+// A connection to the spooler, once it has answered on it; none when it cannot be reached or
+// does not answer within answerSeconds.
+Connection connectToSpooler(double answerSeconds) {
     const CupsLibrary* library = cupsLibrary();
     if (library == nullptr) return nullptr;
     Connection http(library->connect(library->server(), library->port(), nullptr, AF_UNSPEC,
                                      library->encryption(), 1, kConnectMs, nullptr));
-    if (http) {
-        library->setTimeout(
-            http.get(), kAnswerSeconds, [](http_t*, void*) { return 0; }, nullptr);
-    }
+    if (!http) return nullptr;
+    library->setTimeout(
+        http.get(), answerSeconds, [](http_t*, void*) { return 0; }, nullptr);
+    if (!answers(*library, http.get())) return nullptr;
     return http;
 }
 
@@ -112,7 +123,7 @@ std::uint8_t queueStatus(const std::optional<QueueState>& queue) {
 }
 
 std::optional<std::string> defaultSpoolerQueue() {
-    const Connection http = connectToSpooler();
+    const Connection http = connectToSpooler(kSpoolerAnswerSeconds);
     if (!http) return std::nullopt;
     const Destination dest(cups().getNamedDest(http.get(), nullptr, nullptr));
     if (!dest) return std::nullopt;
@@ -128,7 +139,8 @@ struct SpoolerPort::Job {
     int id = 0;
 };
 
-SpoolerPort::SpoolerPort(std::string queue) : queue_(std::move(queue)) {}
+SpoolerPort::SpoolerPort(std::string queue, double answerSeconds)
+    : queue_(std::move(queue)), answerSeconds_(answerSeconds) {}
 
 // A job left open (the run did not come to its end) is not printed half.
 SpoolerPort::~SpoolerPort() {
@@ -136,7 +148,7 @@ SpoolerPort::~SpoolerPort() {
 }
 
 std::uint8_t SpoolerPort::status() {
-    const Connection http = connectToSpooler();
+    const Connection http = connectToSpooler(answerSeconds_);
     if (!http) return queueStatus(std::nullopt);
     const Destination dest = lookUp(http.get(), queue_);
     if (!dest) return queueStatus(std::nullopt);
@@ -152,7 +164,7 @@ void SpoolerPort::beginJob(std::string_view title) {
 
 bool SpoolerPort::startJob() {
     auto job = std::make_unique<Job>();
-    job->http = connectToSpooler();
+    job->http = connectToSpooler(answerSeconds_);
     if (!job->http) return false;
     job->dest = lookUp(job->http.get(), queue_);
     if (!job->dest) return false;
@@ -178,7 +190,7 @@ void SpoolerPort::withdrawJob() {
     // The job's own connection is in the middle of its document: dropping it abandons the
     // document, and a fresh connection carries the cancel.
     job_->http.reset();
-    const Connection http = connectToSpooler();
+    const Connection http = connectToSpooler(answerSeconds_);
     if (!http || !succeeded(cups().cancelDestJob(http.get(), job_->dest.get(), job_->id))) {
         abandoned_.push_back(job_->id);
     }

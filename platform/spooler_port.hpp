@@ -28,9 +28,13 @@ std::uint8_t queueStatus(const std::optional<QueueState>& queue);
 // The spooler's default queue; none when it has none or cannot be reached.
 std::optional<std::string> defaultSpoolerQueue();
 
+// How long the spooler has to answer each request before the request fails and the printer
+// reads as off-line: a spooler that was stopped or froze must not hold the program.
+inline constexpr double kSpoolerAnswerSeconds = 25.0;
+
 class SpoolerPort : public PrinterPort {
   public:
-    explicit SpoolerPort(std::string queue);
+    explicit SpoolerPort(std::string queue, double answerSeconds = kSpoolerAnswerSeconds);
     ~SpoolerPort() override;
     SpoolerPort(const SpoolerPort&) = delete;
     SpoolerPort& operator=(const SpoolerPort&) = delete;
@@ -51,6 +55,7 @@ class SpoolerPort : public PrinterPort {
     void withdrawJob();
 
     std::string queue_;
+    double answerSeconds_;
     std::string title_;
     bool continued_ = false;  // a piece of the current run has already failed
     std::unique_ptr<Job> job_;

@@ -2,9 +2,16 @@
 // byte for byte, failures that withdraw the job, and the choice of destination.
 #include "platform/spooler_port.hpp"
 
+#include <arpa/inet.h>
+#include <cups/cups.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <string>
 
 #include "platform/printer_choice.hpp"
 #include "spooler/private_spooler.hpp"
@@ -44,6 +51,40 @@ TEST(QueueStatus, ReadyOnlyWhenAcceptingAndIdleOrProcessingWithNothingHoldingItU
             << c.state << " " << c.accepting << " " << c.reasons;
     }
     EXPECT_EQ(queueStatus(std::nullopt), kPrinterIoError);
+}
+
+// A spooler that takes connections and then answers nothing, as one that was stopped with
+// SIGSTOP: every request fails within its answer time and the queue reads as off-line. The
+// client library's own look-up, which waits a minute, must never be reached.
+TEST(SilentSpooler, IsOffLineWithinTheAnswerTime) {
+    const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(listener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(listener, 16), 0);
+    ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const char* previous = std::getenv("CUPS_SERVER");
+    const std::string saved = previous != nullptr ? previous : "";
+    ::setenv("CUPS_SERVER", ("127.0.0.1:" + std::to_string(ntohs(address.sin_port))).c_str(), 1);
+    cupsSetServer(nullptr);
+
+    SpoolerPort port("lab", 0.5);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(port.status(), kPrinterIoError);
+    EXPECT_FALSE(port.write("text"));
+    // A bound far above the answer time and far below the library's own minute.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+
+    if (previous != nullptr) {
+        ::setenv("CUPS_SERVER", saved.c_str(), 1);
+    } else {
+        ::unsetenv("CUPS_SERVER");
+    }
+    cupsSetServer(nullptr);
+    ::close(listener);
 }
 
 class SpoolerPortTest : public ::testing::Test {
