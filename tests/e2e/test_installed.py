@@ -90,7 +90,7 @@ class InstalledTest(unittest.TestCase):
             pane.wait_for_text(HINT)
             pane.send_keys("4", "Enter")
             self.assertEqual(pane.wait_exit(), 0)
-            self.assertTrue(pane.screen_restored())
+            self.assertTrue(pane.screen_restored(), "\n".join(pane.screen()))
         self.assertEqual(os.listdir(self.dir), [])
 
     def test_the_tutorial_starts_from_the_menu_and_a_print_lands_here(self):
@@ -126,10 +126,21 @@ class InstalledTest(unittest.TestCase):
         with Pane([self.program("vanto")], cwd=self.dir) as pane:
             pane.wait_for_text("1. UNIFORMLY DISTRIBUTED NUMBERS")
             pane.send_text("11")
+            pane.wait_for_text("UNIFORM INTEGERS")
             pane.send_text("1\r3\r1\r100")
             pane.send_keys("F10")
             pane.wait_for_text("Finished Processing: Press Any Key to Continue.")
-            pane.send_keys("Space", "Escape", "Escape", "6", "Enter")
+            # After a run vanto drops the keys typed meanwhile: each key waits for the screen
+            # that takes it.
+            pane.send_keys("Space")
+            pane.wait_for_no_text("Finished Processing")
+            pane.send_keys("Escape")
+            pane.wait_for_no_text("UNIFORM INTEGERS")
+            pane.send_keys("Escape")
+            pane.wait_for_no_text("SUB-MENU: Uniform Numbers")
+            pane.send_keys("6")
+            pane.wait_for_text("ARE YOU SURE?")
+            pane.send_keys("Enter")
             self.assertEqual(pane.wait_exit(), 0)
         with open(os.path.join(self.dir, "vanto.prn"), newline="") as f:
             printed = f.read()

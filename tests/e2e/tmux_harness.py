@@ -162,6 +162,12 @@ class Pane:
         return self.wait_for(lambda s: any(text in row for row in s), timeout,
                              "text %r" % text)
 
+    def wait_for_no_text(self, text, timeout=DEFAULT_TIMEOUT):
+        """Wait until text is no longer on the screen: for a program that drops the keys typed
+        while it was busy, the sign that it waits for the next one."""
+        return self.wait_for(lambda s: not any(text in row for row in s), timeout,
+                             "text %r to go" % text)
+
     def wait_for(self, predicate, timeout=DEFAULT_TIMEOUT, what="condition"):
         deadline = time.monotonic() + timeout
         while True:
