@@ -1,6 +1,6 @@
 // The print spooler's client library, loaded at the first call that needs it instead of at
-// every start: it brings some thirty shared libraries, whose loading cost each start about
-// 7 ms of CPU and 5 MiB of memory although most runs never print.
+// every start: it brings some thirty shared libraries, whose loading would weigh on every start
+// although most runs never print (screen/TERMINALS.md has the figures).
 #pragma once
 
 #include <cups/cups.h>

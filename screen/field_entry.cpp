@@ -49,7 +49,7 @@ EntryError checkPart(std::string_view part, bool pointAllowed) {
 
 // Decimals are read and written by the C library in the "C" locale rather than by the
 // floating-point std::from_chars and std::to_chars, which bring the maths library into every
-// program for two of its functions (loading it costs each start 0.3 MiB and 0.2 ms).
+// program for two of its functions (and the loader's work for it into every start).
 locale_t cLocale() {
     static const locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
     return c;

@@ -258,7 +258,7 @@ std::vector<KeyBinding> bindExtraKeys() {
 
 // ncurses keeps three copies of the screen at the terminal's size, which this back end never
 // draws with (only keys and terminal modes go through ncurses): they are kept at one cell, which
-// spares 0.12 MiB of memory. resize_term marks ncurses' own window as changed, and wget_wch
+// spares their memory. resize_term marks ncurses' own window as changed, and wget_wch
 // would draw a window that it finds changed.
 void shrinkCursesScreens() {
     resize_term(1, 1);

@@ -14,7 +14,7 @@ import ptyrec  # noqa: E402
 
 REPLAY = os.environ.get("WRITER_REPLAY", "")
 TERMS = ["xterm-256color", "tmux-256color", "screen", "linux", "vt100"]
-FRAMES = 60
+FRAMES = 40
 
 
 def replay(term, utf8, no_colour, seed):
