@@ -22,9 +22,9 @@ bool isKeyword(std::string_view text) {
 // One request on the screen: its rows, and the copy of the MESSAGE LINE that covers the line
 // while it is shown.
 struct HelpWindow::Display {
-    Display(const HelpRequest& r, std::vector<std::string> shownRows, bool isSection,
+    Display(HelpRequest r, std::vector<std::string> shownRows, bool isSection,
             MessageLine& messageLine)
-        : request(r),
+        : request(std::move(r)),
           rows(std::move(shownRows)),
           section(isSection),
           line(messageLine.window().screen()) {
@@ -37,7 +37,7 @@ struct HelpWindow::Display {
         line.write(text);
     }
 
-    const HelpRequest& request;
+    HelpRequest request;
     std::vector<std::string> rows;
     bool section;  // a section scrolls; a text alone does not
     MessageLine line;
@@ -62,8 +62,8 @@ class HelpKeys : public Widget<KeyCode> {
                 help_.toggleZoom();
                 return KeyReply::handled();
             case kF1:
-                if (display_.request.fallback == nullptr) return KeyReply::refused();
-                help_.showHelp(*display_.request.fallback, messageLine_);
+                if (display_.request.fallback.empty()) return KeyReply::refused();
+                help_.showHelp(display_.request.general(), messageLine_);
                 return KeyReply::handled();
             default:
                 break;
@@ -95,8 +95,7 @@ bool HelpWindow::openHelpFile(const std::filesystem::path& path) {
 
 void HelpWindow::showHelp(std::string_view keyword, std::string_view general,
                           MessageLine& messageLine) {
-    const HelpRequest fallback{std::string(general)};
-    showHelp({std::string(keyword), &fallback}, messageLine);
+    showHelp({std::string(keyword), std::string(general)}, messageLine);
 }
 
 void HelpWindow::showHelp(const HelpRequest& request, MessageLine& messageLine) {
@@ -129,8 +128,8 @@ void HelpWindow::display(const HelpRequest& request, MessageLine& messageLine) {
             rows.emplace_back(consult::sectionRow(store_, i));
         }
     } else if (request.keyword.empty() || isKeyword(request.keyword)) {
-        if (request.fallback != nullptr) {
-            showHelp(*request.fallback, messageLine);
+        if (!request.fallback.empty()) {
+            showHelp(request.general(), messageLine);
             return;
         }
         rows.emplace_back(kNoHelp);
@@ -138,11 +137,11 @@ void HelpWindow::display(const HelpRequest& request, MessageLine& messageLine) {
         rows.push_back(request.keyword);
     }
 
-    Display shown(request, std::move(rows), section, messageLine);
-    displays_.push_back(&shown);
+    displays_.push_back(std::make_unique<Display>(request, std::move(rows), section, messageLine));
+    Display& shown = *displays_.back();
     // Taken off again however the display ends.
     struct Pop {
-        std::vector<Display*>& displays;
+        std::vector<std::unique_ptr<Display>>& displays;
         ~Pop() { displays.pop_back(); }
     } pop{displays_};
 
@@ -167,7 +166,7 @@ void HelpWindow::toggleZoom() {
     for (auto it = displays_.rbegin(); it != displays_.rend(); ++it) (*it)->line.close();
     zoomed_ = !zoomed_;
     scroll_.moveTo(zoomed_ ? *large_ : *normal_);
-    for (Display* shown : displays_) {
+    for (const std::unique_ptr<Display>& shown : displays_) {
         shown->line.open();
         shown->say(shown->lineText);
     }

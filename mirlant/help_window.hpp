@@ -23,7 +23,10 @@ inline constexpr std::string_view kDataHelp = "*DATA HELP";
 // (empty); and the general help to fall back on, which F1 inside help also offers.
 struct HelpRequest {
     std::string keyword;
-    const HelpRequest* fallback = nullptr;
+    std::string fallback;  // a section keyword; empty: none
+
+    // The general help on its own, with nothing further to fall back on.
+    HelpRequest general() const { return {fallback, {}}; }
 };
 
 class HelpWindow {
@@ -63,7 +66,7 @@ class HelpWindow {
     bool zoomed_ = false;
     screen::ScrollWindow scroll_;
     // The requests on the screen, the outermost first: F1 in help shows one over another.
-    std::vector<Display*> displays_;
+    std::vector<std::unique_ptr<Display>> displays_;
 };
 
 }  // namespace mirlant

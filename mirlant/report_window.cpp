@@ -35,7 +35,6 @@ ReportWindow::ReportWindow(screen::Screen& screen, screen::ScrollKeyTable& keys)
       scroll(window, keys) {
     window.setOpening(screen::OpenStyle::Plain);
     window.setShadow({});
-    scroll.setText(text.rows());
     // The report is at most 80 columns wide: the window always shows its first 78.
     scroll.setHorizontalScrolling(false);
 }
@@ -48,6 +47,7 @@ std::unique_ptr<ReportWindow> openReportWindow(screen::Screen& screen,
 }
 
 void showReport(ReportWindow& report, const ReportServices& services) {
+    report.scroll.setText(report.text.rows());
     report.scroll.setView({});
     report.scroll.show();
     ReportKeys keys(report, services);

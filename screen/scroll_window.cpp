@@ -2,13 +2,9 @@
 #include "scroll_window.hpp"
 
 #include <algorithm>
+#include <utility>
 
 namespace screen {
-namespace {
-
-const std::vector<std::string> kNoRows;
-
-}  // namespace
 
 ScrollKeyTable::ScrollKeyTable()
     : bindings_{
@@ -24,18 +20,17 @@ const ScrollKeyTable::Binding* ScrollKeyTable::find(KeyCode key) const {
     return it == bindings_.end() ? nullptr : &it->second;
 }
 
-ScrollWindow::ScrollWindow(Window& window, ScrollKeyTable& keys)
-    : window_(&window), keys_(keys), rows_(&kNoRows) {}
+ScrollWindow::ScrollWindow(Window& window, ScrollKeyTable& keys) : window_(&window), keys_(keys) {}
 
-void ScrollWindow::setText(const std::vector<std::string>& rows) {
-    rows_ = &rows;
+void ScrollWindow::setText(std::vector<std::string> rows) {
+    rows_ = std::move(rows);
     measureText();
     drawn_ = false;
 }
 
 void ScrollWindow::measureText() {
     longest_ = 0;
-    for (const std::string& row : *rows_)
+    for (const std::string& row : rows_)
         longest_ = std::max(longest_, static_cast<int>(row.size()));
 }
 
@@ -64,7 +59,6 @@ void ScrollWindow::setView(const ScrollView& view) {
 void ScrollWindow::show() {
     savedCursor_ = window_->screen().cursor();
     if (!window_->isOpen()) window_->open();
-    measureText();
     drawn_ = false;
     draw();
 }
@@ -98,7 +92,7 @@ void ScrollWindow::draw() {
             const int index = view_.top + r;
             line.assign(width, ' ');
             if (index >= 0 && index < rowCount()) {
-                const std::string& text = (*rows_)[static_cast<std::size_t>(index)];
+                const std::string& text = rows_[static_cast<std::size_t>(index)];
                 const auto left = static_cast<std::size_t>(view_.left);
                 if (left < text.size())
                     text.copy(line.data(), std::min(width, text.size() - left), left);

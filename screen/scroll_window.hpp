@@ -66,8 +66,8 @@ class ScrollWindow : public Widget<KeyCode> {
     // The window and the table must outlive the scroll window.
     ScrollWindow(Window& window, ScrollKeyTable& keys);
 
-    // The rows to show, kept by reference: they may grow until the window is next shown.
-    void setText(const std::vector<std::string>& rows);
+    // The rows to show, a copy of the window's own; a text that changes is given again.
+    void setText(std::vector<std::string> rows);
     // Without horizontal scrolling the window always shows the rows from their first column and
     // the text cursor stays in the first column; the column keys are refused.
     void setHorizontalScrolling(bool on) { horizontal_ = on; }
@@ -100,7 +100,7 @@ class ScrollWindow : public Widget<KeyCode> {
     void columnRight();
 
   private:
-    int rowCount() const { return static_cast<int>(rows_->size()); }
+    int rowCount() const { return static_cast<int>(rows_.size()); }
     int areaRows() const { return window_->textRows(); }
     int areaCols() const { return window_->textCols(); }
     // The furthest the view can go right: the longest row's end in the last column.
@@ -114,7 +114,7 @@ class ScrollWindow : public Widget<KeyCode> {
 
     Window* window_;
     ScrollKeyTable& keys_;
-    const std::vector<std::string>* rows_;
+    std::vector<std::string> rows_;
     bool horizontal_ = true;
     int longest_ = 0;
     ScrollView view_;
