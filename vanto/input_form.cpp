@@ -1,6 +1,8 @@
 // The input form's window, its editing and the runs that F10 starts from it.
 #include "input_form.hpp"
 
+#include <memory>
+
 #include "colours.hpp"
 #include "form_table.hpp"
 #include "print_run.hpp"
@@ -17,8 +19,15 @@ void openInputForm(Session& session, GeneratorKind kind) {
     options.refusalTone = {100, 30};
     options.confirm = false;
 
-    screen::Window window(session.screen, 14, 0, 9, screen::kCols, kFormColour,
-                          screen::Border::Double);
+    // The session holds the window while the form is edited, so that the printer-failure routine
+    // can close it; it goes however editing ends.
+    session.form = std::make_unique<screen::Window>(session.screen, 14, 0, 9, screen::kCols,
+                                                    kFormColour, screen::Border::Double);
+    const struct Release {
+        Session& session;
+        ~Release() { session.form.reset(); }
+    } release{session};
+    screen::Window& window = *session.form;
     window.setShadow({});
     window.setOpening(screen::OpenStyle::Plain);
     window.setTitle(std::string(formTitle(kind)), screen::kCentre, kFormTitleColour);
@@ -32,14 +41,13 @@ void openInputForm(Session& session, GeneratorKind kind) {
     for (screen::FormField& field : formFields(kind, session.settings))
         form.addField(std::move(field));
     form.show();
-    session.openForm = &window;
 
     while (window.isOpen()) {
         session.messageLine.clear();
         form.beginEditing();
         if (screen::runModal(session.screen, form) == screen::kEsc) break;
         session.messageLine.clear();
-        if (printerReadyTest(session) == ReadyAnswer::Cancel) break;
+        if (printerReadyTest(session) == screen::PrinterAnswer::Cancelled) break;
         if (const auto problem = crossFieldProblem(session.settings)) {
             screen::errorBeep(session.screen);
             showMessagePair(session, *problem, "Press any Key to Return and Edit Form");
@@ -50,7 +58,6 @@ void openInputForm(Session& session, GeneratorKind kind) {
         printRun(session);
     }
     // A printer failure during the run has already closed the form.
-    session.openForm = nullptr;
     if (window.isOpen()) window.close();
     session.messageLine.clear();
 }

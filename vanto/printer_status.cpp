@@ -2,25 +2,16 @@
 #include "printer_status.hpp"
 
 #include "screen/dialog_boxes.hpp"
-#include "screen/tone.hpp"
 
 namespace vanto {
 
-ReadyAnswer printerReadyTest(Session& session) {
-    for (;;) {
-        session.messageLine.clear();
-        const bool ready = platform::isPrinterReady(session.printer.status());
-        // Asking a spooler can take a while; keys typed meanwhile answer nothing shown yet.
-        session.screen.discardPendingEvents();
-        if (ready) return ReadyAnswer::Proceed;
-        showMessagePair(session, "Printer OFF-LINE -- Put it On-line & Press a Key to Continue",
-                        "OR: Press [ESC] to Cancel Printing");
-        screen::errorBeep(session.screen);
-        if (screen::waitForAnyKey(session.screen) == screen::kEsc) {
-            session.messageLine.clear();
-            return ReadyAnswer::Cancel;
-        }
-    }
+screen::PrinterAnswer printerReadyTest(Session& session) {
+    return screen::printerReady(
+        session.messageLine,
+        {screen::OffLineMessage::Placement::Centred,
+         "Printer OFF-LINE -- Put it On-line & Press a Key to Continue",
+         "OR: Press [ESC] to Cancel Printing"},
+        [&session] { return platform::isPrinterReady(session.printer.status()); });
 }
 
 FailureAnswer printerFailure(Session& session) {
@@ -30,10 +21,7 @@ FailureAnswer printerFailure(Session& session) {
     session.screen.hideCursor();
     session.screen.flush();
     session.screen.backend().bell();
-    if (session.openForm) {
-        session.openForm->close();
-        session.openForm = nullptr;
-    }
+    if (session.form) session.form->close();
     return screen::waitForAnyKey(session.screen) == screen::kEsc ? FailureAnswer::Abandon
                                                                  : FailureAnswer::Resume;
 }

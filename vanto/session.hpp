@@ -2,6 +2,8 @@
 // printer, the one settings record and the random source.
 #pragma once
 
+#include <memory>
+
 #include "generator_settings.hpp"
 #include "platform/printer_port.hpp"
 #include "random_source.hpp"
@@ -21,8 +23,8 @@ struct Session {
     RandomSource source;
     // Runs printed so far: each run is one print job, titled with its number.
     int runs = 0;
-    // The input form on the screen, if any: the printer-failure routine closes it.
-    screen::Window* openForm = nullptr;
+    // The window of the input form being edited, if any: the printer-failure routine closes it.
+    std::unique_ptr<screen::Window> form;
 };
 
 // Clear the MESSAGE LINE and write two texts centred on its two rows.
