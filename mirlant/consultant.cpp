@@ -23,20 +23,20 @@ const std::string& menuHint() {
     return hint;
 }
 
-Consultant::Consultant(Screen& scr, ConsultantServices services, ConsultantParts parts)
-    : screen_(scr),
-      services_(std::move(services)),
-      parts_(std::move(parts)),
-      sounds_{scr},
-      background_(makeBackgroundWindow(scr, kBackgroundColour)),
-      messageLine_(scr),
-      menuWindow_(scr, 10, 30, 9, 21, kMainMenuColour, Border::Double),
+Consultant::Consultant(ConsultantContext& context, Consultation& consultation,
+                       TutorialLauncher& tutorial)
+    : context_(context),
+      screen_(context.screen),
+      messageLine_(context.messageLine),
+      consultation_(consultation),
+      tutorial_(tutorial),
+      background_(makeBackgroundWindow(screen_, kBackgroundColour)),
+      menuWindow_(screen_, 10, 30, 9, 21, kMainMenuColour, Border::Double),
       menu_(menuWindow_, messageLine_,
             MenuOptions{
                 MenuColours{kMainMenuItemColour, kMainMenuHotKeyColour, kMainMenuCurrentColour},
                 Movement::Sequential, false, [this](const MenuItem& item) {
-                    if (parts_.showHelp)
-                        parts_.showHelp(item.helpKeyword, std::string(kMenuHelp), messageLine_);
+                    context_.help.showHelp(item.helpKeyword, kMenuHelp, messageLine_);
                 }}) {
     background_->setOpening(OpenStyle::Exploding, StartShape::TopLeft, kFullStepLimit);
 }
@@ -54,13 +54,11 @@ void Consultant::startUp() {
     screen_.hideCursor();
     background_->fill(kDarkShade, kBackgroundShadeColour);
     splash_ = showSplash(screen_);
-    messageLine_.setColour(kMessageLineColour);
-    messageLine_.setRestOfRow(true);
-    if (parts_.openHelpFile && !parts_.openHelpFile()) {
+    if (!context_.help.openHelpFile(context_.files.help)) {
         messageLine_.open();
         messageLine_.writeCentred(
             "CAN'T FIND 'MIRLANT.HLP': HELP SYSTEM WON'T WORK. PRESS ANY KEY TO CONTINUE");
-        sounds_.errorBeep();
+        context_.sounds.errorBeep();
         waitForAnyKey(screen_);
         messageLine_.close();
     }
@@ -100,19 +98,19 @@ void Consultant::runAction() {
     menu_.hide();
     splash_->close();
     splash_.reset();
-    if (parts_.runConsultingSession) parts_.runConsultingSession(sounds_, messageLine_);
+    consultation_.runSession();
     splash_ = showSplash(screen_);
     writeMenuHint();
     menu_.show();
 }
 
 void Consultant::tutorialAction() {
-    const std::optional<std::string> tutorial = services_.findProgram(kTutorialProgram);
+    const std::optional<std::string> tutorial = tutorial_.find();
     if (!tutorial) {
         messageLine_.clear();
         messageLine_.writeCentred(
             "CAN'T RUN TUTORIAL: 'ORNEX' NOT FOUND. PRESS ANY KEY TO CONTINUE.");
-        sounds_.errorBeep();
+        context_.sounds.errorBeep();
         waitForAnyKey(screen_);
     } else {
         Window cover(screen_, 0, 0, kRows, kCols, kTutorialCoverColour, Border::None);
@@ -120,7 +118,7 @@ void Consultant::tutorialAction() {
         cover.open();
         screen_.flush();
         screen_.suspend();
-        services_.runProgram(*tutorial);
+        tutorial_.run(*tutorial);
         screen_.resume();
         cover.close();
         screen_.hideCursor();
@@ -137,7 +135,7 @@ std::unique_ptr<Window> Consultant::openBox(int colour, const char* question, co
 
 void Consultant::soundAction() {
     auto box = openBox(kSoundBoxColour, "SOUND ON?", "Press Y for Yes: ON", "Press N for No: OFF");
-    sounds_.soundOn = askYesNo(screen_, YesNoQuestion::OtherKeys::Refused) ? 1 : 0;
+    context_.sounds.setOn(askYesNo(screen_, YesNoQuestion::OtherKeys::Refused));
     box->close();
     writeMenuHint();
     menu_.setCurrent(0);

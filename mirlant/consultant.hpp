@@ -1,40 +1,34 @@
 // The consultant's frame: start-up, the main menu and its four actions, and the orderly end.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "consultant_context.hpp"
+#include "consultation.hpp"
 #include "screen/menu.hpp"
-#include "screen/message_line.hpp"
 #include "screen/window.hpp"
-#include "sounds.hpp"
 
 namespace mirlant {
 
-// What the consultant needs from the operating system, replaceable in tests.
-struct ConsultantServices {
-    // The path of a program file of that name, none when there is no such file.
-    std::function<std::optional<std::string>(const std::string& name)> findProgram;
-    std::function<void(const std::string& path)> runProgram;  // in the foreground, waited for
-};
-
-// The parts of a consultation that plug into the frame. An empty one is left out: the help
-// system and the consulting session are built separately.
-struct ConsultantParts {
-    std::function<bool()> openHelpFile;
-    std::function<void(const std::string& keyword, const std::string& fallback,
-                       screen::MessageLine& messageLine)>
-        showHelp;
-    std::function<void(Sounds& sounds, screen::MessageLine& messageLine)> runConsultingSession;
-};
-
 inline constexpr const char* kTutorialProgram = "ornex";
+
+// Where the tutorial is and how it runs: the program's own looks for it and starts it as a child
+// program; a test's tells what it was asked.
+class TutorialLauncher {
+  public:
+    virtual ~TutorialLauncher() = default;
+    // The tutorial's path, none when there is no tutorial to run.
+    virtual std::optional<std::string> find() = 0;
+    // Runs it in the foreground and waits for it.
+    virtual void run(const std::string& path) = 0;
+};
 
 class Consultant {
   public:
-    Consultant(screen::Screen& screen, ConsultantServices services, ConsultantParts parts = {});
+    // The context, the consultation and the launcher must outlive the consultant.
+    Consultant(ConsultantContext& context, Consultation& consultation, TutorialLauncher& tutorial);
 
     // Start-up, then the main menu until the user quits; returns 0, the exit code of that end.
     int run();
@@ -55,14 +49,14 @@ class Consultant {
     std::unique_ptr<screen::Window> openBox(int colour, const char* question, const char* yes,
                                             const char* no);
 
+    ConsultantContext& context_;
     screen::Screen& screen_;
-    ConsultantServices services_;
-    ConsultantParts parts_;
-    Sounds sounds_;
+    screen::MessageLine& messageLine_;
+    Consultation& consultation_;
+    TutorialLauncher& tutorial_;
     screen::CursorState savedCursor_;
     std::unique_ptr<screen::Window> background_;
     std::unique_ptr<screen::Window> splash_;
-    screen::MessageLine messageLine_;
     screen::Window menuWindow_;
     screen::Menu menu_;
 };

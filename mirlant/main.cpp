@@ -6,7 +6,6 @@
 #include "consult/report_assembly.hpp"
 #include "mirlant/consultant.hpp"
 #include "mirlant/consultation.hpp"
-#include "mirlant/help_window.hpp"
 #include "mirlant/report_command.hpp"
 #include "platform/child_program.hpp"
 #include "platform/command_line.hpp"
@@ -60,34 +59,24 @@ constexpr std::string_view kUsage =
 
 constexpr platform::ProgramUsage kProgramUsage{"mirlant", kUsage};
 
+// The tutorial as the suite installs it, run as a child program.
+class ChildTutorial final : public mirlant::TutorialLauncher {
+  public:
+    std::optional<std::string> find() override {
+        return platform::findSuiteProgram(mirlant::kTutorialProgram);
+    }
+    void run(const std::string& path) override { platform::runChildProgram(path); }
+};
+
 int runConsultant(const platform::CommandLine& line, platform::PrinterPort& printer) {
     return screen::runTerminalProgram(kProgramUsage, line, [&printer](screen::Screen& scr) {
-        // One key table for all of the consultant's scroll windows.
-        screen::ScrollKeyTable scrollKeys;
-        mirlant::HelpWindow help(scr, scrollKeys);
-        const mirlant::HelpHook showHelp = [&help](const std::string& keyword,
-                                                   const std::string& fallback,
-                                                   screen::MessageLine& messageLine) {
-            help.showHelp(keyword, fallback, messageLine);
-        };
         platform::SystemDateTime clock;
-        mirlant::Consultation consultation(scrollKeys, printer, clock, showHelp,
-                                           platform::findDataFile(consult::kRecommendationFile));
-
-        mirlant::ConsultantParts parts;
-        parts.openHelpFile = [&help] {
-            return help.openHelpFile(platform::findDataFile(consult::kHelpFile));
-        };
-        parts.showHelp = showHelp;
-        parts.runConsultingSession = [&consultation](mirlant::Sounds& sounds,
-                                                     screen::MessageLine& messageLine) {
-            consultation.runSession(sounds, messageLine);
-        };
-        mirlant::Consultant consultant(
-            scr,
-            {[](const std::string& name) { return platform::findSuiteProgram(name); },
-             [](const std::string& path) { platform::runChildProgram(path); }},
-            std::move(parts));
+        mirlant::ConsultantContext context(scr, printer, clock,
+                                           {platform::findDataFile(consult::kHelpFile),
+                                            platform::findDataFile(consult::kRecommendationFile)});
+        mirlant::Consultation consultation(context);
+        ChildTutorial tutorial;
+        mirlant::Consultant consultant(context, consultation, tutorial);
         return consultant.run();
     });
 }

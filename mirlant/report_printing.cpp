@@ -28,32 +28,24 @@ Delivery sendReport(const consult::ReportText& text, const platform::DateTime& w
     return any || closed ? Delivery::Incomplete : Delivery::None;
 }
 
-PrinterAnswer printerReady(const ReportServices& services) {
-    screen::MessageLine& line = services.messageLine;
-    for (;;) {
-        line.clear();
-        const bool ready = platform::isPrinterReady(services.printer.status());
-        // Asking a spooler can take a while; keys typed meanwhile answer nothing shown yet.
-        services.sounds.screen.discardPendingEvents();
-        if (ready) return PrinterAnswer::Ready;
-        line.write(" PRINTER OFF-LINE: Turn it On & Press [F10] to Print; [ESC] to Cancel Print");
-        services.sounds.errorBeep();
-        if (screen::waitForAnyKey(services.sounds.screen) == screen::kEsc) {
-            line.clear();
-            return PrinterAnswer::Cancelled;
-        }
-    }
+screen::PrinterAnswer printerReady(ConsultantContext& context) {
+    return screen::printerReady(
+        context.messageLine,
+        {screen::OffLineMessage::Placement::FirstColumn,
+         " PRINTER OFF-LINE: Turn it On & Press [F10] to Print; [ESC] to Cancel Print",
+         {}},
+        [&context] { return platform::isPrinterReady(context.printer.status()); });
 }
 
-void printReport(const consult::ReportText& text, const ReportServices& services) {
-    const platform::DateTime when = services.clock.now();
-    Sounds& sounds = services.sounds;
-    screen::MessageLine& line = services.messageLine;
-    if (printerReady(services) == PrinterAnswer::Ready) {
+void printReport(const consult::ReportText& text, ConsultantContext& context) {
+    const platform::DateTime when = context.clock.now();
+    Sounds& sounds = context.sounds;
+    screen::MessageLine& line = context.messageLine;
+    if (printerReady(context) == screen::PrinterAnswer::Ready) {
         sounds.trill();
         line.writeCentred("SENDING RESULTS TO PRINTER -- PLEASE WAIT", kPrintingColour);
-        sounds.screen.flush();
-        switch (sendReport(text, when, services.printer)) {
+        context.screen.flush();
+        switch (sendReport(text, when, context.printer)) {
             case Delivery::Complete:
                 sounds.trill();
                 line.writeCentred("RESULTS SENT TO PRINTER -- PRESS ANY KEY TO CONTINUE",
@@ -69,7 +61,7 @@ void printReport(const consult::ReportText& text, const ReportServices& services
                 sounds.errorBeep();
                 break;
         }
-        screen::waitForAnyKey(sounds.screen);
+        screen::waitForAnyKey(context.screen);
     }
     sounds.trill();
     line.clear();

@@ -13,18 +13,18 @@ namespace {
 // F10 prints; every other key goes through the scroll keys, whose ESC closes the window.
 class ReportKeys : public screen::Widget<screen::KeyCode> {
   public:
-    ReportKeys(ReportWindow& report, const ReportServices& services)
-        : report_(report), services_(services) {}
+    ReportKeys(ReportWindow& report, ConsultantContext& context)
+        : report_(report), context_(context) {}
 
     screen::KeyReply handle(const screen::Event& event) override {
         if (screen::keyOf(event) != screen::kF10) return report_.scroll.handle(event);
-        printReport(report_.text, services_);
+        printReport(report_.text, context_);
         return screen::KeyReply::handled();
     }
 
   private:
     ReportWindow& report_;
-    const ReportServices& services_;
+    ConsultantContext& context_;
 };
 
 }  // namespace
@@ -46,31 +46,31 @@ std::unique_ptr<ReportWindow> openReportWindow(screen::Screen& screen,
     return report;
 }
 
-void showReport(ReportWindow& report, const ReportServices& services) {
+void showReport(ReportWindow& report, ConsultantContext& context) {
     report.scroll.setText(report.text.rows());
     report.scroll.setView({});
     report.scroll.show();
-    ReportKeys keys(report, services);
-    screen::runModal(services.sounds.screen, keys);
+    ReportKeys keys(report, context);
+    screen::runModal(context.screen, keys);
 }
 
 void assembleReport(ReportWindow& report, const consult::ConsultationChoices& choices,
-                    const ReportServices& services) {
+                    ConsultantContext& context) {
     const consult::RecommendationOutcome outcome =
-        consult::appendRecommendationsFromFile(report.text, choices, services.textFile);
+        consult::appendRecommendationsFromFile(report.text, choices, context.files.recommendations);
     if (!outcome.load) {
-        consult::showLoadFailure(services.sounds.screen, services.messageLine, outcome.load);
+        consult::showLoadFailure(context.screen, context.messageLine, outcome.load);
         return;
     }
-    services.messageLine.clear();
+    context.messageLine.clear();
     if (outcome.missing.empty()) {
-        services.messageLine.write(consult::kReportScrollHint);
+        context.messageLine.write(consult::kReportScrollHint);
     } else {
         // The report names each missing section; the user learns of them before reading it.
-        services.messageLine.write(consult::kMissingSectionsHint);
-        screen::errorBeep(services.sounds.screen);
+        context.messageLine.write(consult::kMissingSectionsHint);
+        context.sounds.errorBeep();
     }
-    showReport(report, services);
+    showReport(report, context);
 }
 
 }  // namespace mirlant

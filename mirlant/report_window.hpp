@@ -26,12 +26,12 @@ std::unique_ptr<ReportWindow> openReportWindow(screen::Screen& screen,
 
 // Shows the report from its start and handles keys until ESC, which closes the window and puts
 // the cursor back as it was.
-void showReport(ReportWindow& report, const ReportServices& services);
+void showReport(ReportWindow& report, ConsultantContext& context);
 
 // Once the summary is in the report: loads the recommendation text (telling the user when it
 // cannot), appends the recommendations, shows the report with the scroll hint and returns when
 // the user has left it.
 void assembleReport(ReportWindow& report, const consult::ConsultationChoices& choices,
-                    const ReportServices& services);
+                    ConsultantContext& context);
 
 }  // namespace mirlant

@@ -6,12 +6,11 @@
 namespace mirlant {
 
 void Sounds::trill() {
-    if (soundOn != 1) return;
-    screen::trill(screen);
+    if (on_) screen::trill(screen_);
 }
 
 void Sounds::errorBeep() {
-    screen::errorBeep(screen);
+    screen::errorBeep(screen_);
 }
 
 }  // namespace mirlant

@@ -1,20 +1,26 @@
 // The consultant's two sounds: the TRILL that acknowledges a step and the ERROR BEEP.
 #pragma once
 
-#include <cstdint>
-
 #include "screen/screen.hpp"
 
 namespace mirlant {
 
-struct Sounds {
-    screen::Screen& screen;
-    // The sound switch: 1 = the TRILL sounds. On at every start, never stored.
-    std::int16_t soundOn = 1;
+class Sounds {
+  public:
+    explicit Sounds(screen::Screen& screen) : screen_(screen) {}
 
+    // Sounds only while the sound switch is on.
     void trill();
-    // Sounds whatever soundOn says.
+    // Sounds whatever the switch says.
     void errorBeep();
+
+    // The sound switch: on at every start, never stored.
+    bool on() const { return on_; }
+    void setOn(bool on) { on_ = on; }
+
+  private:
+    screen::Screen& screen_;
+    bool on_ = true;
 };
 
 }  // namespace mirlant

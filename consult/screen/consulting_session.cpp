@@ -6,6 +6,7 @@
 #include "consult/colours.hpp"
 #include "consult/screen/show_contradiction.hpp"
 #include "consult/screen/summary_box.hpp"
+#include "screen/tone.hpp"
 
 namespace consult {
 namespace {
@@ -17,22 +18,22 @@ void writeBoxPrompt(MessageLine& messageLine) {
 }
 
 // Whether the answers so far allow leaving box k forward; a contradiction is shown.
-bool passesCheck(int box, const SessionServices& services) {
-    const Contradiction found = checkChoices(services.choices, box);
+bool passesCheck(int box, const ConsultingSession& session) {
+    const Contradiction found = checkChoices(session.choices, box);
     if (found == Contradiction::None) return true;
-    showContradiction(services.screen, services.messageLine, found);
+    showContradiction(session.screen, session.messageLine, found);
     return false;
 }
 
 }  // namespace
 
-void runConsultingSession(ChoiceBoxes& boxes, const SessionServices& services) {
-    MessageLine& messageLine = services.messageLine;
+SessionEnd runConsultingSession(ChoiceBoxes& boxes, const ConsultingSession& session) {
+    MessageLine& messageLine = session.messageLine;
     int box = 1;
     bool showing = true;  // the box is to be shown anew, with a TRILL
     for (;;) {
         if (showing) {
-            services.trill();
+            if (session.trill) trill(session.screen);
             boxes.show(box);
             writeBoxPrompt(messageLine);
             showing = false;
@@ -40,7 +41,7 @@ void runConsultingSession(ChoiceBoxes& boxes, const SessionServices& services) {
         const KeyCode key = boxes.read(box);
         if (key == kEsc) {
             boxes.hide(box);
-            if (box == 1) return;
+            if (box == 1) return SessionEnd::Left;
             writeBoxPrompt(messageLine);
             --box;
             continue;
@@ -48,23 +49,22 @@ void runConsultingSession(ChoiceBoxes& boxes, const SessionServices& services) {
         if (key != kEnter) continue;
         if (box < kChoiceBoxCount) {
             writeBoxPrompt(messageLine);
-            if (!passesCheck(box, services)) continue;
+            if (!passesCheck(box, session)) continue;
             ++box;
             showing = true;
             continue;
         }
-        if (!passesCheck(box, services)) continue;
-        services.screen.hideCursor();
-        if (showSummaryBox(services.screen, messageLine, services.choices, services.report) ==
+        if (!passesCheck(box, session)) continue;
+        session.screen.hideCursor();
+        if (showSummaryBox(session.screen, messageLine, session.choices, session.report) ==
             SummaryAnswer::NotConfirmed) {
             writeBoxPrompt(messageLine);
             continue;
         }
         for (int shown = kChoiceBoxCount; shown >= 1; --shown) boxes.hide(shown);
         messageLine.writeCentred(kThinking, kThinkingColour);
-        services.screen.flush();  // the user sees it while the report is put together
-        services.assembleReport();
-        return;
+        session.screen.flush();  // the user sees it while the report is put together
+        return SessionEnd::Confirmed;
     }
 }
 

@@ -2,7 +2,6 @@
 // SUMMARY BOX, and the hand-over to the report.
 #pragma once
 
-#include <functional>
 #include <string_view>
 
 #include "consult/consultation_choices.hpp"
@@ -16,18 +15,22 @@ inline constexpr std::string_view kBoxPrompt =
     "Press [F1] for Help with choices, [ESC] to go back to previous step.";
 inline constexpr std::string_view kThinking = "THINKING -- PLEASE WAIT";
 
-// What a session needs besides its boxes: the answers, this session's report, the TRILL, and
-// the report's assembly, which returns when the user has left the report.
-struct SessionServices {
+// What a session works on besides its boxes: the screen, the answers and this session's report.
+struct ConsultingSession {
     screen::Screen& screen;
     screen::MessageLine& messageLine;
     ConsultationChoices& choices;
     ReportText& report;
-    std::function<void()> trill;
-    std::function<void()> assembleReport;
+    // The TRILL as each box is shown (the consultant's sound switch).
+    bool trill = true;
 };
 
-// Returns when the user leaves box 1 with ESC or when the report has been shown.
-void runConsultingSession(ChoiceBoxes& boxes, const SessionServices& services);
+enum class SessionEnd {
+    Left,       // ESC in box 1: no report
+    Confirmed,  // the SUMMARY BOX is in the report, the boxes are down and the MESSAGE LINE
+                // says the report is being put together
+};
+
+SessionEnd runConsultingSession(ChoiceBoxes& boxes, const ConsultingSession& session);
 
 }  // namespace consult

@@ -4,7 +4,6 @@
 #include <stdexcept>
 
 #include "consult/tests/report_building.hpp"
-#include "mirlant/colours.hpp"
 #include "mirlant/report_window.hpp"
 #include "tests/support/answer_sets.hpp"
 
@@ -28,15 +27,10 @@ consult::ConsultationChoices longestReport(const std::string& path) {
 
 void confirmAndShowReport(screen::Screen& screen, const consult::ConsultationChoices& choices,
                           platform::PrinterPort& printer, const platform::DateTimeSource& clock) {
-    Sounds sounds{screen};
-    screen::MessageLine messageLine(screen);
-    messageLine.setColour(kMessageLineColour);
-    messageLine.setRestOfRow(true);
-    screen::ScrollKeyTable keys;
-    const ReportServices services{sounds, messageLine, printer, clock};
-    const std::unique_ptr<ReportWindow> report = openReportWindow(screen, keys);
+    ConsultantContext context(screen, printer, clock);
+    const std::unique_ptr<ReportWindow> report = openReportWindow(screen, context.scrollKeys);
     consult::appendSummaryBlock(report->text, choices);
-    assembleReport(*report, choices, services);
+    assembleReport(*report, choices, context);
 }
 
 }  // namespace mirlant::bench

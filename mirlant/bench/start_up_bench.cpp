@@ -8,7 +8,6 @@
 
 #include "consult/help_text.hpp"
 #include "mirlant/consultant.hpp"
-#include "mirlant/help_window.hpp"
 #include "screen/headless/headless_backend.hpp"
 #include "writer_backend.hpp"
 
@@ -17,14 +16,19 @@ namespace {
 using mirlant::bench::FirstFrameShown;
 using mirlant::bench::WriterBackend;
 
+class NoTutorial final : public mirlant::TutorialLauncher {
+  public:
+    std::optional<std::string> find() override { return std::nullopt; }
+    void run(const std::string&) override {}
+};
+
 void runToFirstMenu(screen::Screen& scr) {
-    screen::ScrollKeyTable scrollKeys;
-    mirlant::HelpWindow help(scr, scrollKeys);
-    mirlant::ConsultantParts parts;
-    parts.openHelpFile = [&help] { return help.openHelpFile(MIRLANT_HELP_PATH); };
-    mirlant::Consultant consultant(
-        scr, {[](const std::string&) { return std::nullopt; }, [](const std::string&) {}},
-        std::move(parts));
+    platform::PrintFile printer("/dev/null");
+    const platform::FixedDateTime clock{{1991, 3, 5, 0, 5, 0}};
+    mirlant::ConsultantContext context(scr, printer, clock, {MIRLANT_HELP_PATH});
+    mirlant::Consultation consultation(context);
+    NoTutorial tutorial;
+    mirlant::Consultant consultant(context, consultation, tutorial);
     consultant.run();
 }
 

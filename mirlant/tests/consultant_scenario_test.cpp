@@ -1,8 +1,9 @@
 // The consultant's frame on the in-memory terminal: start-up, the main menu and its four actions.
 #include <gtest/gtest.h>
 
+#include "consult/choice_catalogue.hpp"
+#include "consultant_run.hpp"
 #include "mirlant/colours.hpp"
-#include "mirlant/consultant.hpp"
 #include "mirlant/splash.hpp"
 #include "scenario/scenario.hpp"
 #include "screen/box_chars.hpp"
@@ -12,25 +13,11 @@ namespace {
 
 using namespace screen;
 
-// One run of the consultant on the in-memory terminal.
-struct MirlantRun {
-    scenario::Scenario s;
-    bool tutorialPresent = false;
-    std::vector<std::string> started;
-    int sessions = 0;
-
-    std::optional<int> run(std::initializer_list<KeyCode> keys, ConsultantParts parts = {}) {
-        s.backend.pushKeys(keys);
-        return s.run([&](Screen& scr) {
-            Consultant c(scr,
-                         {[&](const std::string& name) -> std::optional<std::string> {
-                              if (!tutorialPresent) return std::nullopt;
-                              return "./" + name;
-                          },
-                          [&](const std::string& path) { started.push_back(path); }},
-                         std::move(parts));
-            return c.run();
-        });
+// One run of the consultant on the in-memory terminal, with the shipped help file unless the
+// test leaves it out.
+struct MirlantRun : ConsultantRun {
+    explicit MirlantRun(bool withHelpFile = true) {
+        if (withHelpFile) copyDataFiles({"mirlant.hlp"});
     }
     // The current item is the one drawn in the current item's colour.
     int currentItem() const {
@@ -40,6 +27,7 @@ struct MirlantRun {
         return -1;
     }
     int errorBeeps() const { return s.backend.countTones(100, 10); }
+    int trills() const { return s.backend.countTones(300, 7); }
 };
 
 struct ConsultantTest : ::testing::Test, MirlantRun {};
@@ -152,49 +140,38 @@ TEST_F(ConsultantTest, QuitBoxWithShadowAndEscResumes) {
 }
 
 TEST_F(ConsultantTest, SoundSwitchSilencesOnlyTheTrill) {
-    Sounds* sounds = nullptr;
-    ConsultantParts parts;
-    parts.runConsultingSession = [&](Sounds& snd, MessageLine&) {
-        sounds = &snd;
-        snd.trill();
-        snd.errorBeep();
-    };
-    run({'3', kEsc, 'n', kEnter, '3', 'Y', '1'}, std::move(parts));
-    ASSERT_NE(sounds, nullptr);
+    // Sound off, then a session with a key its field refuses; sound on, then a session again.
+    run({'3', kEsc, 'n', kEnter, 'x', kEsc, '3', 'Y', '1'});
     const auto& tones = s.backend.tones();
     // ESC in the sound box beeps; the first session has no TRILL, the second has one.
-    ASSERT_EQ(tones.size(), 1u + 1u + 3u);
+    ASSERT_EQ(tones.size(), 1u + 1u + 2u);
     EXPECT_EQ(tones[0].request.frequency, 100);
     EXPECT_EQ(tones[1].request.frequency, 100);
     EXPECT_EQ(tones[2].request.frequency, 300);
     EXPECT_EQ(tones[3].request.frequency, 800);
-    EXPECT_EQ(tones[4].request.frequency, 100);
-    EXPECT_EQ(currentItem(), 0);
+    EXPECT_TRUE(s.everShown(0, std::string(consult::choiceBoxes()[0].title)));
 }
 
 TEST_F(ConsultantTest, SoundBoxClosesOnlyOnYesOrNo) {
     struct Case {
         std::initializer_list<KeyCode> keys;  // typed in the sound box
-        int soundOn;
+        bool soundOn;
         int beeps;
     };
     const Case cases[] = {
-        {{'N', '3', 'y'}, 1, 0},
-        {{'N'}, 0, 0},
-        {{kEsc, kEnter, '3', 'a', 'n'}, 0, 4},
-        {{'n', '3', 'Y'}, 1, 0},  // the menu's hot key '3' opens the box again
+        {{'N', '3', 'y'}, true, 0},
+        {{'N'}, false, 0},
+        {{kEsc, kEnter, '3', 'a', 'n'}, false, 4},
+        {{'n', '3', 'Y'}, true, 0},  // the menu's hot key '3' opens the box again
     };
     for (const Case& c : cases) {
         MirlantRun t;
-        int soundOn = -1;
-        ConsultantParts parts;
-        parts.runConsultingSession = [&](Sounds& snd, MessageLine&) { soundOn = snd.soundOn; };
         std::vector<KeyCode> keys{kDown, kDown, kEnter};
         keys.insert(keys.end(), c.keys);
-        keys.push_back('1');
-        for (KeyCode k : keys) t.s.backend.pushKeys({k});
-        t.run({}, std::move(parts));
-        EXPECT_EQ(soundOn, c.soundOn);
+        keys.push_back('1');  // a session: its first box comes with a TRILL when the sound is on
+        t.run(keys);
+        EXPECT_EQ(t.context.sounds.on(), c.soundOn);
+        EXPECT_EQ(t.trills(), c.soundOn ? 1 : 0);
         EXPECT_EQ(t.errorBeeps(), c.beeps);
     }
     // Closing the box brings back the menu hint with the first item current.
@@ -206,16 +183,18 @@ TEST_F(ConsultantTest, SoundBoxClosesOnlyOnYesOrNo) {
 }
 
 TEST_F(ConsultantTest, RunActionRebuildsTheSplashAndKeepsTheItem) {
-    ConsultantParts parts;
-    parts.runConsultingSession = [&](Sounds&, MessageLine&) {
-        ++sessions;
-        EXPECT_NE(s.ch(0, 0), 0xC9);          // splash is down
-        EXPECT_EQ(s.ch(10, 30), kDarkShade);  // and so is the menu
-    };
-    run({kEnter, kDown, kUp, '1'}, std::move(parts));
-    EXPECT_EQ(sessions, 2);
-    EXPECT_EQ(s.ch(0, 0), 0xC9);
-    EXPECT_EQ(currentItem(), 0);
+    // While the session runs, the splash and the menu are down: the background shows beside
+    // box 1 and below its shadow.
+    run({kEnter});
+    EXPECT_EQ(s.ch(3, 70), kDarkShade);
+    EXPECT_EQ(s.ch(13, 33), kDarkShade);
+    // Two sessions, each left at once with ESC.
+    MirlantRun t;
+    t.run({kEnter, kEsc, kDown, kUp, '1', kEsc});
+    EXPECT_EQ(t.trills(), 2);
+    EXPECT_EQ(t.s.ch(0, 0), 0xC9);
+    EXPECT_EQ(t.s.row(2).substr(42, 35), "           Version 1.01            ");
+    EXPECT_EQ(t.currentItem(), 0);
 }
 
 TEST_F(ConsultantTest, TutorialMissingWaitsThenFirstItem) {
@@ -231,33 +210,27 @@ TEST_F(ConsultantTest, TutorialMissingWaitsThenFirstItem) {
 }
 
 TEST_F(ConsultantTest, TutorialRunsUnderACoverAndTheScreenComesBack) {
-    tutorialPresent = true;
     run({kDown});
     const CellBuffer menuScreen = s.cells();
     MirlantRun t;
-    t.tutorialPresent = true;
+    t.tutorial.present = true;
     t.run({'2', kDown});
-    ASSERT_EQ(t.started, std::vector<std::string>{"./ornex"});
+    ASSERT_EQ(t.tutorial.started, std::vector<std::string>{"./ornex"});
     EXPECT_EQ(t.s.backend.suspends(), 1);
     EXPECT_EQ(t.s.cells(), menuScreen);
 }
 
 TEST_F(ConsultantTest, TutorialCoverFillsTheScreenAndTheSplashStepLimitComesBack) {
-    tutorialPresent = true;
+    tutorial.present = true;
     std::int64_t childAt = -1;
     bool covered = true;
-    s.backend.pushKeys({'2', '4', kEnter});
-    const auto code = s.run([&](Screen& scr) {
-        Consultant c(scr, {[](const std::string& name) { return "./" + name; },
-                           [&](const std::string&) {
-                               childAt = s.backend.nowMs();
-                               for (const Cell& cell : s.backend.lastFrame().cells) {
-                                   covered = covered && cell == Cell{' ', 0x17};
-                               }
-                           }});
-        return c.run();
-    });
-    EXPECT_EQ(code, 0);
+    tutorial.whileRunning = [&] {
+        childAt = s.backend.nowMs();
+        for (const Cell& cell : s.backend.lastFrame().cells) {
+            covered = covered && cell == Cell{' ', 0x17};
+        }
+    };
+    EXPECT_EQ(run({'2', '4', kEnter}), 0);
     EXPECT_TRUE(covered);
     // Start-up (20 + 7 steps) and the cover opening in 20 steps before the child runs; after it
     // the cover closes (19 pauses), then quitting closes the splash with the limit 7 again
@@ -267,23 +240,17 @@ TEST_F(ConsultantTest, TutorialCoverFillsTheScreenAndTheSplashStepLimitComesBack
     EXPECT_FALSE(s.backend.lastCursor().visible);
 }
 
-TEST_F(ConsultantTest, HelpFileFailureShownBeforeTheMenu) {
-    ConsultantParts parts;
-    parts.openHelpFile = [] { return false; };
-    run({}, std::move(parts));
-    EXPECT_NE(s.row(24).find("CAN'T FIND 'MIRLANT.HLP'"), std::string::npos);
-    EXPECT_EQ(s.ch(10, 30), kDarkShade);  // no menu yet
-    EXPECT_EQ(errorBeeps(), 1);
+TEST(Consultant, HelpFileFailureShownBeforeTheMenu) {
+    MirlantRun r(false);
+    r.run({});
+    EXPECT_NE(r.s.row(24).find("CAN'T FIND 'MIRLANT.HLP'"), std::string::npos);
+    EXPECT_EQ(r.s.ch(10, 30), kDarkShade);  // no menu yet
+    EXPECT_EQ(r.errorBeeps(), 1);
 
-    MirlantRun t;
-    ConsultantParts p2;
-    p2.openHelpFile = [] { return false; };
-    std::string asked;
-    p2.showHelp = [&](const std::string& k, const std::string& f, MessageLine&) {
-        asked = k + "|" + f;
-    };
-    t.run({'x', kDown, kF1}, std::move(p2));
-    EXPECT_EQ(asked, "*TUTOR|*MENU HELP");
+    // Any key goes on to the menu, whose help has nothing to show.
+    MirlantRun t(false);
+    t.run({'x', kDown, kF1});
+    EXPECT_NE(t.s.text().find("No help available"), std::string::npos);
     EXPECT_EQ(t.currentItem(), 1);
 }
 

@@ -6,8 +6,8 @@
 
 #include <memory>
 
+#include "consultant_run.hpp"
 #include "mirlant/colours.hpp"
-#include "mirlant/consultant.hpp"
 #include "scenario/scenario.hpp"
 #include "screen/colours.hpp"
 
@@ -227,28 +227,9 @@ TEST(HelpWindow, TheStoreHoldsAtMost270Rows) {
 }
 
 // F1 in the main menu, wired as the program wires it.
-struct MenuHelpRun {
-    scenario::Scenario s;
-    ScrollKeyTable keys;
-    HelpWindow help{s.screen, keys};
-
+struct MenuHelpRun : ConsultantRun {
     explicit MenuHelpRun(bool withFile) {
         if (withFile) s.directory.write("mirlant.hlp", kHelpText);
-    }
-    void run(std::initializer_list<KeyCode> typed) {
-        s.backend.pushKeys(typed);
-        s.run([&](Screen& scr) {
-            ConsultantParts parts;
-            parts.openHelpFile = [this] { return help.openHelpFile(); };
-            parts.showHelp = [this](const std::string& k, const std::string& f, MessageLine& m) {
-                help.showHelp(k, f, m);
-            };
-            Consultant c(scr,
-                         {[](const std::string&) { return std::optional<std::string>(); },
-                          [](const std::string&) {}},
-                         std::move(parts));
-            return c.run();
-        });
     }
     std::string shown(int screenRow) const { return s.row(screenRow).substr(2, 10); }
 };

@@ -170,16 +170,13 @@ struct KeptPrinter : platform::PrinterPort {
 std::pair<std::string, std::string> shownAndPrinted(const consult::ConsultationChoices& choices,
                                                     const std::filesystem::path& textFile) {
     scenario::Scenario s;
-    Sounds sounds{s.screen};
-    MessageLine messageLine{s.screen};
-    ScrollKeyTable keys;
     KeptPrinter printer;
-    ReportServices services{sounds, messageLine, printer, kClock, textFile};
-    std::unique_ptr<ReportWindow> report = openReportWindow(s.screen, keys);
+    ConsultantContext context{s.screen, printer, kClock, {consult::kHelpFile, textFile}};
+    std::unique_ptr<ReportWindow> report = openReportWindow(s.screen, context.scrollKeys);
     consult::appendSummaryBlock(report->text, choices);
     s.backend.pushKeys({kF10, kEnter, kEsc});
     s.run([&](Screen&) {
-        assembleReport(*report, choices, services);
+        assembleReport(*report, choices, context);
         return 0;
     });
     return {joined(report->text), printer.bytes};

@@ -68,20 +68,25 @@ std::string printedFill(int count) {
 
 const std::string kHint(consult::kReportScrollHint);
 
+// The printer a print goes to: the test's own unless a test hands in another.
+struct ChosenPort final : platform::PrinterPort {
+    platform::PrinterPort* port;
+    explicit ChosenPort(platform::PrinterPort& p) : port(&p) {}
+    std::uint8_t status() override { return port->status(); }
+    bool write(std::string_view text) override { return port->write(text); }
+    void beginJob(std::string_view title) override { port->beginJob(title); }
+    bool endJob() override { return port->endJob(); }
+};
+
 struct ReportWindowTest : ::testing::Test {
     scenario::Scenario s;
-    Sounds sounds{s.screen};
-    MessageLine messageLine{s.screen};
-    ScrollKeyTable keys;
     TestPrinter printer;
+    ChosenPort chosen{printer};
     platform::FixedDateTime clock{{1991, 3, 5, 13, 7, 0}};
-    ReportServices services{sounds, messageLine, printer, clock};
-    std::unique_ptr<ReportWindow> report = openReportWindow(s.screen, keys);
+    ConsultantContext context{s.screen, chosen, clock};
+    MessageLine& messageLine = context.messageLine;
+    std::unique_ptr<ReportWindow> report = openReportWindow(s.screen, context.scrollKeys);
 
-    ReportWindowTest() {
-        messageLine.setColour(kMessageLineColour);
-        messageLine.setRestOfRow(true);
-    }
     // The report's rows after the header: "row 3", "row 4", ... up to `count` rows in all.
     void fill(int count) {
         for (int i = report->text.rowCount(); i < count; ++i)
@@ -94,11 +99,11 @@ struct ReportWindowTest : ::testing::Test {
     // Shows the report, types the keys and stops when they run out (the window still shown).
     void show(std::initializer_list<KeyCode> keysTyped) { showThrough(printer, keysTyped); }
     void showThrough(platform::PrinterPort& port, std::initializer_list<KeyCode> keysTyped) {
-        const ReportServices through{sounds, messageLine, port, clock};
+        chosen.port = &port;
         writeHint();
         s.backend.pushKeys(keysTyped);
         s.run([&](Screen&) {
-            showReport(*report, through);
+            showReport(*report, context);
             return 0;
         });
     }
@@ -195,7 +200,7 @@ TEST_F(ReportWindowTest, TwoPrintsSendTwoCopiesWithThreeTrillsEach) {
 }
 
 TEST_F(ReportWindowTest, SoundOffPrintsWithoutTrills) {
-    sounds.soundOn = 0;
+    context.sounds.setOn(false);
     show({kF10, kEnter});
     EXPECT_EQ(printer.bytes, kOpening + kHeader + kClosing);
     EXPECT_EQ(s.backend.tones().size(), 0u);
@@ -228,7 +233,7 @@ TEST_F(ReportWindowTest, KeysTypedDuringThePrinterCheckAreDiscarded) {
     s.backend.typeAhead({'x', 'x'});
     s.backend.pushKeys({kEsc});
     s.run([&](Screen&) {
-        showReport(*report, services);
+        showReport(*report, context);
         return 0;
     });
     EXPECT_EQ(beeps(), 1);
@@ -310,7 +315,7 @@ TEST_F(ReportWindowTest, AssemblyShowsTheReportWithTheHintOrTheLoadFailure) {
     const consult::ConsultationChoices choices{1, 1, 1, 1, 1, 0, 30, 1, 1};
     s.backend.pushKeys({kEnter});
     s.run([&](Screen&) {
-        assembleReport(*report, choices, services);
+        assembleReport(*report, choices, context);
         return 0;
     });
     EXPECT_TRUE(s.everShown(21, "CAN'T FIND/READ 'MIRLANT.TXT' FILE"));
@@ -322,7 +327,7 @@ TEST_F(ReportWindowTest, AssemblyShowsTheReportWithTheHintOrTheLoadFailure) {
     s.directory.write("mirlant.txt", partial);
     s.backend.pushKeys({kDown});
     s.run([&](Screen&) {
-        assembleReport(*report, choices, services);
+        assembleReport(*report, choices, context);
         return 0;
     });
     EXPECT_EQ(shown(3), "Use with care.");
@@ -335,11 +340,11 @@ TEST_F(ReportWindowTest, AssemblyShowsTheReportWithTheHintOrTheLoadFailure) {
     EXPECT_EQ(s.backend.lastCursor(), (CursorState{2, 1, true}));
 
     // With every section there, the scroll hint.
-    report = openReportWindow(s.screen, keys);
+    report = openReportWindow(s.screen, context.scrollKeys);
     s.directory.write("mirlant.txt", partial + "*WHAT_DES\n");
     s.backend.pushKeys({kDown});
     s.run([&](Screen&) {
-        assembleReport(*report, choices, services);
+        assembleReport(*report, choices, context);
         return 0;
     });
     EXPECT_EQ(s.row(24).substr(1, kHint.size()), kHint);

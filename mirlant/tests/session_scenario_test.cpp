@@ -8,9 +8,8 @@
 #include "consult/colours.hpp"
 #include "consult/screen/consulting_session.hpp"
 #include "consult/tests/report_building.hpp"
+#include "consultant_run.hpp"
 #include "mirlant/colours.hpp"
-#include "mirlant/consultant.hpp"
-#include "mirlant/consultation.hpp"
 #include "mirlant/help_window.hpp"
 #include "mirlant/printed_report.hpp"
 #include "scenario/scenario.hpp"
@@ -50,43 +49,8 @@ Keys sampleUpTo(int boxes) {
 
 // The consultant with its real session, help and printing, in a folder with the shipped data
 // files, on a clock that stands at 00:05 on 5 March 1991.
-struct SessionRun {
-    scenario::Scenario s;
-    platform::FixedDateTime clock{{1991, 3, 5, 0, 5, 0}};
-    platform::PrintFile printer{"mirlant.prn"};
-    ScrollKeyTable scrollKeys;
-    HelpWindow help{s.screen, scrollKeys};
-    std::vector<std::string> helpAsked;
-    Consultation consultation{
-        scrollKeys, printer, clock,
-        [this](const std::string& keyword, const std::string& fallback, MessageLine& messageLine) {
-            helpAsked.push_back(keyword + "|" + fallback);
-            help.showHelp(keyword, fallback, messageLine);
-        }};
-
-    SessionRun() {
-        for (const char* file : {"mirlant.txt", "mirlant.hlp"}) {
-            std::filesystem::copy_file(std::filesystem::path(MIRLANT_DATA_DIR) / file,
-                                       s.directory.path() / file);
-        }
-    }
-
-    // Types the keys from the main menu on; the exit code, or none when the keys ran out.
-    std::optional<int> run(const Keys& keys) {
-        for (KeyCode k : keys) s.backend.pushKeys({k});
-        return s.run([&](Screen& scr) {
-            ConsultantParts parts;
-            parts.openHelpFile = [&] { return help.openHelpFile(); };
-            parts.runConsultingSession = [&](Sounds& sounds, MessageLine& messageLine) {
-                consultation.runSession(sounds, messageLine);
-            };
-            Consultant c(scr,
-                         {[](const std::string&) { return std::optional<std::string>(); },
-                          [](const std::string&) {}},
-                         std::move(parts));
-            return c.run();
-        });
-    }
+struct SessionRun : ConsultantRun {
+    SessionRun() { copyDataFiles({"mirlant.txt", "mirlant.hlp"}); }
 
     int trills() const { return s.backend.countTones(300, 7); }
     int beeps() const { return s.backend.countTones(100, 10); }
@@ -189,11 +153,11 @@ TEST(Session, FieldHelpAtTheFieldsKeywordWithTheDataHelpBehind) {
         CursorState cursor;
     } cases[] = {
         {join({sampleUpTo(2), {'3', kF1}}),
-         "*QUESTION|*DATA HELP",
+         "*QUESTION",
          "BOX 3: WHAT DO YOU WANT TO KNOW?",
          {12, 46, true}},
         {join({sampleUpTo(6), {'1', '0', '0', kEnter, '1', kEnter, kF1}}),
-         "*SUBSAMPLE|*DATA HELP",
+         "*SUBSAMPLE",
          "BOX 7: NUMBER OF SUB-SAMPLES OR CATEGORIES, 0 TO 99",
          {20, 66, true}},
     };
@@ -201,9 +165,13 @@ TEST(Session, FieldHelpAtTheFieldsKeywordWithTheDataHelpBehind) {
         SCOPED_TRACE(c.asked);
         SessionRun r;
         r.run(c.keys);
-        EXPECT_EQ(r.helpAsked, std::vector<std::string>{c.asked});
         EXPECT_EQ(r.s.ch(18, 0), 0xDA);
         EXPECT_NE(r.s.text().find(c.shown), std::string::npos);
+
+        // F1 in help: the general help of the fields.
+        SessionRun general;
+        general.run(join({c.keys, {kF1}}));
+        EXPECT_NE(general.s.text().find("USING THE CHOICE BOXES"), std::string::npos);
 
         // ESC leaves help: the box, the prompt and the cursor in the field are back.
         SessionRun back;
