@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "glyph_set.hpp"
+#include "mouse_report.hpp"
 #include "platform/console_speaker.hpp"
 #include "platform/signals.hpp"
 #include "platform/terminal_reset.hpp"
@@ -256,6 +257,26 @@ std::vector<KeyBinding> bindExtraKeys() {
     return bindings;
 }
 
+// The program takes the mouse where the user lets it and the terminal's description says how it
+// reports the mouse (kmous) or switches the reports on (XM).
+bool takesMouse(const TerminalCaps& caps, const TerminalOptions& options) {
+    return options.mouse && (!caps.mouseReportStart.empty() || caps.mouseModes.present());
+}
+
+// Both forms of report begin with codes of this back end's own instead of ncurses' KEY_MOUSE,
+// whose decoding needs ncurses' mouse driver; the back end reads the rest of a report itself.
+std::vector<KeyBinding> bindMouseReports(const TerminalCaps& caps) {
+    if (!caps.mouseReportStart.empty()) define_key(caps.mouseReportStart.c_str(), 0);
+    std::vector<KeyBinding> bindings;
+    for (const auto& [sequence, code] :
+         {std::pair{"\033[<", kSgrMouseReport}, std::pair{"\033[M", kX10MouseReport}}) {
+        const int curses = unusedKeyCode();
+        define_key(sequence, curses);
+        bindings.push_back({curses, code});
+    }
+    return bindings;
+}
+
 // ncurses keeps three copies of the screen at the terminal's size, which this back end never
 // draws with (only keys and terminal modes go through ncurses): they are kept at one cell, which
 // spares their memory. resize_term marks ncurses' own window as changed, and wget_wch
@@ -289,6 +310,12 @@ class NcursesBackend final : public Backend {
           restoreCursor_(std::move(restoreCursor)),
           console_(console) {
         extraKeys_ = bindExtraKeys();
+        if (takesMouse(caps_, options)) {
+            const std::vector<KeyBinding> reports = bindMouseReports(caps_);
+            extraKeys_.insert(extraKeys_.end(), reports.begin(), reports.end());
+            mouseOn_ = mouseModesOn(caps_);
+            mouseOff_ = mouseModesOff(caps_);
+        }
         stop_.leave = std::move(reset);
         stop_.shellModes = shellModes;
         tcgetattr(STDIN_FILENO, &stop_.programModes);
@@ -313,7 +340,7 @@ class NcursesBackend final : public Backend {
     // Give the terminal back, the cursor where it was.
     void restore() {
         if (console_) platform::consoleTone(STDOUT_FILENO, 0);
-        std::string out;
+        std::string out = mouseOff_;
         writer_.leave(out);
         send(out);
         endwin();
@@ -332,7 +359,16 @@ class NcursesBackend final : public Backend {
         const EventInput input{[this](int t) { return nextEvent(t); },
                                [this](std::string_view s) { return lookupSequence(s); },
                                [this] { return nowMs(); }};
-        return readDecodedEvent(escPrefix_, input, timeoutMs);
+        const std::int64_t deadline = nowMs() + timeoutMs;
+        for (;;) {
+            const std::int64_t left = std::max<std::int64_t>(0, deadline - nowMs());
+            const std::optional<Event> event = readDecodedEvent(
+                escPrefix_, input, timeoutMs < 0 ? timeoutMs : static_cast<int>(left));
+            const std::optional<KeyCode> key = event ? keyOf(*event) : std::nullopt;
+            if (!key || (*key != kSgrMouseReport && *key != kX10MouseReport)) return event;
+            if (std::optional<MouseEvent> mouse = readMouseReport(*key)) return *mouse;
+            if (timeoutMs >= 0 && nowMs() >= deadline) return std::nullopt;
+        }
     }
 
     void discardPendingEvents() override {
@@ -364,7 +400,7 @@ class NcursesBackend final : public Backend {
     bool monochrome() const override { return writer_.pens().mode() == ColourMode::Monochrome; }
 
     void suspend() override {
-        std::string out;
+        std::string out = mouseOff_;
         writer_.leave(out);
         send(out);
         def_prog_mode();
@@ -381,6 +417,9 @@ class NcursesBackend final : public Backend {
   private:
     // Fit the 80 x 25 screen into the terminal's current size and draw it all again.
     void layout() {
+        // Sent again after a resize, a stop or a child program, whatever happened to the modes
+        // meanwhile.
+        send(mouseOn_);
         readTerminalSize(rows_, cols_);
         tooSmall_ = rows_ < kRows || cols_ < kCols;
         writer_.setSize(rows_, cols_);
@@ -472,6 +511,26 @@ class NcursesBackend final : public Backend {
         }
     }
 
+    // The rest of a mouse report whose start the key decoder has recognised, read byte by byte
+    // so that none of it is taken for a key; nothing when it means nothing to the programs,
+    // breaks off or never comes.
+    std::optional<MouseEvent> readMouseReport(KeyCode start) {
+        MouseReport report(start);
+        for (;;) {
+            const std::optional<Event> next = nextEvent(kMouseReportDelayMs);
+            const std::optional<KeyCode> byte = next ? keyOf(*next) : std::nullopt;
+            if (!byte) return std::nullopt;
+            switch (report.add(*byte)) {
+                case MouseReport::Step::More:
+                    break;
+                case MouseReport::Step::Done:
+                    return report.event(writer_.originRow(), writer_.originCol());
+                case MouseReport::Step::Broken:
+                    return std::nullopt;
+            }
+        }
+    }
+
     // A timed read that ends empty is the time running out, unless the terminal has hung up.
     static bool inputEnded() {
         pollfd input{STDIN_FILENO, POLLIN, 0};
@@ -509,6 +568,7 @@ class NcursesBackend final : public Backend {
     TerminalCaps caps_;
     ScreenWriter writer_;
     std::string restoreCursor_;
+    std::string mouseOn_, mouseOff_;  // empty where the program does not take the mouse
     bool console_;
     StopState stop_;
     std::string out_;
@@ -606,9 +666,10 @@ std::unique_ptr<Backend> openTerminal(const TerminalOptions& options, std::strin
     noteResizes();
     TerminalCaps caps = loadTerminalCaps();
     allowForRepeats(caps);
-    // What a fatal signal writes on its way out, when ncurses can no longer be called.
-    const std::string reset =
-        caps.sgr0 + caps.cursorNormal + caps.keypadLocal + caps.exitCaMode + restoreCursor;
+    // What a fatal signal or a stop writes on its way out, when ncurses can no longer be called.
+    const std::string reset = (takesMouse(caps, options) ? mouseModesOff(caps) : "") + caps.sgr0 +
+                              caps.cursorNormal + caps.keypadLocal + caps.exitCaMode +
+                              restoreCursor;
     const bool console = platform::isVirtualConsole(STDOUT_FILENO);
     platform::saveTerminalReset(STDOUT_FILENO, reset, shellModes, console);
     setInputModes();

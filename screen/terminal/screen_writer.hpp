@@ -24,6 +24,9 @@ class ScreenWriter {
 
     // The terminal's size; the model sits in its centre. Forgets what the terminal shows.
     void setSize(int rows, int cols);
+    // Where the model's top-left cell is on the terminal.
+    int originRow() const { return originRow_; }
+    int originCol() const { return originCol_; }
     // The terminal's contents, attributes, cursor position and visibility are unknown (after a
     // child program, a suspension, or output that did not come from here): the next update
     // clears the screen and draws it all.

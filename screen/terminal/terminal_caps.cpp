@@ -202,6 +202,8 @@ TerminalCaps loadTerminalCaps() {
     caps.scrollRegion = paramCap("csr");
     caps.scrollForwardN = paramCap("indn");
     caps.scrollReverseN = paramCap("rin");
+    caps.mouseModes = paramCap("XM");
+    caps.mouseReportStart = stringCap("kmous");
     caps.colours = tigetnum("colors");
     caps.autoMargins = flagCap("am");
     caps.lateWrap = flagCap("xenl");

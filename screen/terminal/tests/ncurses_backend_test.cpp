@@ -184,6 +184,96 @@ TEST(NcursesBackend, TimedReadsAndTheEscDecision) {
     EXPECT_EQ(child.nextReport(), "end");
 }
 
+// Report every key code and mouse action read ("press ROW COL", "wheeldown ROW COL"), until ESC.
+void echoKeysAndMouse(Link& link) {
+    auto backend = openOrReport(link);
+    if (!backend) return;
+    constexpr const char* kActions[] = {"press", "release", "drag", "wheelup", "wheeldown"};
+    for (;;) {
+        const std::optional<Event> event = backend->readEvent(kWaitForever);
+        if (!event) continue;
+        if (const MouseEvent* m = mouseOf(*event)) {
+            link.report(std::string(kActions[static_cast<int>(m->action)]) + " " +
+                        std::to_string(m->row) + " " + std::to_string(m->col));
+        } else if (const std::optional<KeyCode> code = keyOf(*event)) {
+            link.report(std::to_string(*code));
+            if (*code == kEsc) return;
+        }
+    }
+}
+
+// A mouse report, whole or in pieces far apart, is a mouse action and never keys: its digits
+// would be menu hot keys. Under both TERMs' ways of naming a report's start (kmous \E[< and
+// \E[M), and in the older form.
+TEST(NcursesBackend, MouseReportsAreNeverTakenForKeys) {
+    for (const char* term : {"xterm-256color", "tmux-256color"}) {
+        SCOPED_TRACE(term);
+        PtyChild child(term, 80, 25, echoKeysAndMouse);
+        ASSERT_EQ(child.nextReport(), "open");
+        child.type("\033[<0;10;5M\033[<0;10;5m1");
+        EXPECT_EQ(child.nextReport(), "press 4 9");
+        EXPECT_EQ(child.nextReport(), "release 4 9");
+        EXPECT_EQ(child.nextReport(), "49");
+        // Split after the start and inside a number, each piece later than the ESC delay.
+        for (const char* piece : {"\033[<", "64;1", "2;7", "M"}) {
+            child.type(piece);
+            usleep(60000);
+        }
+        EXPECT_EQ(child.nextReport(), "wheelup 6 11");
+        child.type("\033");
+        usleep(2000);
+        child.type("[<65;3;3M2");
+        EXPECT_EQ(child.nextReport(), "wheeldown 2 2");
+        EXPECT_EQ(child.nextReport(), "50");
+        child.type("\033[M !\"3");
+        EXPECT_EQ(child.nextReport(), "press 1 0");
+        EXPECT_EQ(child.nextReport(), "51");
+        child.type("\033");
+        EXPECT_EQ(child.nextReport(), "27");
+    }
+}
+
+// The mouse's modes go on with the terminal and off with it, and not at all with --no-mouse
+// or where the terminal has no mouse.
+TEST(NcursesBackend, MouseModesOnAtStartAndOffAtTheEnd) {
+    struct Case {
+        const char* term;
+        bool mouse;
+        const char* on;
+        const char* off;
+    } const cases[] = {
+        {"xterm-256color", true, "\033[?1006;1000h", "\033[?1006;1000l"},
+        {"tmux-256color", true, "\033[?1000h\033[?1006h", "\033[?1006l\033[?1000l"},
+        {"xterm-256color", false, nullptr, nullptr},
+        {"vt100", true, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.term) + (c.mouse ? "" : " --no-mouse"));
+        const bool mouse = c.mouse;
+        PtyChild child(c.term, 80, 25, [mouse](Link& link) {
+            auto backend = openOrReport(link, {std::nullopt, mouse});
+            if (!backend) return;
+            link.report("running");
+            backend.reset();
+            link.report("closed");
+        });
+        ASSERT_EQ(child.nextReport(), "open");
+        const std::string opening = child.takeOutput();
+        EXPECT_EQ(child.nextReport(), "running");
+        EXPECT_EQ(child.nextReport(), "closed");
+        const std::string closing = child.takeOutput();
+        if (c.on == nullptr) {
+            EXPECT_EQ(opening.find("\033[?100"), std::string::npos) << opening;
+            EXPECT_EQ(closing.find("\033[?100"), std::string::npos) << closing;
+            continue;
+        }
+        EXPECT_NE(opening.find(c.on), std::string::npos) << testing::PrintToString(opening);
+        const std::size_t off = closing.find(c.off);
+        EXPECT_NE(off, std::string::npos) << testing::PrintToString(closing);
+        EXPECT_LT(off, closing.find("\033[?1049l")) << testing::PrintToString(closing);
+    }
+}
+
 TEST(NcursesBackend, InterruptKeysDoNotEndTheProgram) {
     PtyChild child("xterm-256color", 80, 25, echoKeys);
     ASSERT_EQ(child.nextReport(), "open");
