@@ -42,6 +42,8 @@ class ProbeTest(unittest.TestCase):
         self.assertEqual(pane.flag("alternate_on"), 0)
         self.assertEqual(pane.flag("cursor_flag"), 1)
         self.assertEqual(pane.flag("keypad_cursor_flag"), 0)
+        self.assertEqual(pane.flag("mouse_any_flag"), 0)
+        self.assertEqual(pane.flag("mouse_sgr_flag"), 0)
 
 
 class KeyCodes(ProbeTest):
@@ -115,6 +117,8 @@ class Ending(ProbeTest):
                 pane = self.probe()
                 pane.wait_for_text("PROBE READY")
                 self.assertEqual(pane.flag("alternate_on"), 1)
+                self.assertEqual((pane.flag("mouse_standard_flag"), pane.flag("mouse_sgr_flag")),
+                                 (1, 1))
                 pane.send_text(key)
                 self.assertEqual(pane.wait_exit(), code)
                 self.assertTrue(pane.screen_restored(), "\n".join(pane.screen()))
@@ -154,9 +158,11 @@ class JobControl(ProbeTest):
         self.assertTrue(pane.stopped())
         pane.wait_for_text("e2e: the terminal before the program")
         self.assertEqual(pane.flag("alternate_on"), 0)
+        self.assertEqual(pane.flag("mouse_any_flag"), 0)
         pane.resume()
         self.assert_key(pane, 1, ord("a"))
         pane.wait_for_text("PROBE READY")
+        self.assertEqual(pane.flag("mouse_any_flag"), 1)
         pane.send_text("b")
         self.assert_key(pane, 2, ord("b"))
 
@@ -169,6 +175,7 @@ class JobControl(ProbeTest):
         pane.send_text("c")
         pane.wait_for_text("CHILD RAN")
         self.assertEqual(pane.flag("alternate_on"), 0)
+        self.assertEqual(pane.flag("mouse_any_flag"), 0)
         pane.send_text("hello")
         pane.send_keys("Enter")
         pane.wait_for_text("CHILD GOT hello")
