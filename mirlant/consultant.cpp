@@ -144,7 +144,7 @@ void Consultant::soundAction() {
 void Consultant::quitAction() {
     auto box =
         openBox(kQuitBoxColour, "ARE YOU SURE?", "Press [ENTER] to Quit", "Press [ESC] to Resume");
-    const bool quit = askConfirm(screen_);
+    const bool quit = askConfirm(screen_, box.get());
     box->close();
     if (quit) {
         quitConsultant();

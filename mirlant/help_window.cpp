@@ -1,6 +1,7 @@
 // Help requests, their fall-backs and the keys of the HELP WINDOW.
 #include "help_window.hpp"
 
+#include "screen/mouse_keys.hpp"
 #include "screen/ready_made.hpp"
 
 namespace mirlant {
@@ -155,7 +156,8 @@ void HelpWindow::display(const HelpRequest& request, MessageLine& messageLine) {
     shown.say(section ? kScrollText : kExitText);
 
     HelpKeys keys(*this, shown, messageLine);
-    runModal(screen_, keys);
+    MouseKeys mouse(keys, shown.line);
+    runModal(screen_, mouse);
 
     shown.line.close();
     if (displays_.size() > 1) scroll_.setText(displays_[displays_.size() - 2]->rows);

@@ -5,6 +5,7 @@
 #include "consult/report_assembly.hpp"
 #include "consult/screen/load_failure_window.hpp"
 #include "consult/section_store.hpp"
+#include "screen/mouse_keys.hpp"
 #include "screen/tone.hpp"
 
 namespace mirlant {
@@ -51,7 +52,8 @@ void showReport(ReportWindow& report, ConsultantContext& context) {
     report.scroll.setView({});
     report.scroll.show();
     ReportKeys keys(report, context);
-    screen::runModal(context.screen, keys);
+    screen::MouseKeys mouse(keys, context.messageLine);
+    screen::runModal(context.screen, mouse);
 }
 
 void assembleReport(ReportWindow& report, const consult::ConsultationChoices& choices,

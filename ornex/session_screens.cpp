@@ -6,6 +6,7 @@
 #include "consult/colours.hpp"
 #include "consult/screen/choice_boxes.hpp"
 #include "screen/colours.hpp"
+#include "screen/mouse_keys.hpp"
 #include "tutorial_text.hpp"
 
 namespace ornex {
@@ -130,7 +131,8 @@ void SessionScreens::runScrollLoop(Window& window, const std::vector<std::string
     scroll.setText(buffer);
     scroll.setView({});
     scroll.show();
-    runModal(screen_, scroll);
+    MouseKeys mouse(scroll, messageLine_);
+    runModal(screen_, mouse);
     messageLine_.writeCentred(kStandardPrompt);
 }
 

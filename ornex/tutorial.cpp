@@ -31,16 +31,22 @@ constexpr Rect kLowerShortRect{20, 0, 4, 80};
 // sounds the ERROR BEEP.
 class KeyWait final : public Widget<KeyCode> {
   public:
+    // No keys: any key.
     explicit KeyWait(std::initializer_list<KeyCode> accepted) : accepted_(accepted) {}
     KeyReply handle(const Event& event) override {
-        const std::optional<KeyCode> key = keyOf(event);
+        // A click counts as ENTER where ENTER is accepted.
+        const std::optional<KeyCode> key = isClick(event) ? std::optional(kEnter) : keyOf(event);
         if (!key) return KeyReply::ignored();
-        const bool accepted =
-            std::find(accepted_.begin(), accepted_.end(), *key) != accepted_.end();
-        return accepted ? KeyReply::finished(*key) : KeyReply::refused();
+        if (accepts(*key)) return KeyReply::finished(*key);
+        return isClick(event) ? KeyReply::ignored() : KeyReply::refused();
     }
 
   private:
+    bool accepts(KeyCode key) const {
+        return accepted_.empty() ||
+               std::find(accepted_.begin(), accepted_.end(), key) != accepted_.end();
+    }
+
     std::vector<KeyCode> accepted_;
 };
 
@@ -172,7 +178,7 @@ void Tutorial::reportAndEnd() {
     if (!step(27)) return;
     showText(28);
     messageLine_.writeCentred(kExitPrompt);
-    waitForAnyKey(screen_);
+    waitFor({});
     upper_->close();
     messageLine_.close();
     tutorialExit();
@@ -230,7 +236,7 @@ bool Tutorial::quitBox() {
     box.write(2, kCentre, kQuitAnswer);
     box.write(3, kCentre, kResumeAnswer);
     messageLine_.clear();
-    const bool quit = askConfirm(screen_);
+    const bool quit = askConfirm(screen_, &box);
     box.close();
     if (quit) {
         tutorialExit();

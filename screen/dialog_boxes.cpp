@@ -14,6 +14,12 @@ Reply<bool> YesNoQuestion::handle(const Event& event) {
 }
 
 Reply<bool> ConfirmQuestion::handle(const Event& event) {
+    if (isClick(event)) {
+        const MouseEvent& click = *mouseOf(event);
+        const bool inside = box_ != nullptr && box_->isOpen() &&
+                            box_->screen().windows().windowAt(click.row, click.col) == box_;
+        return inside ? Reply<bool>::finished(true) : Reply<bool>::ignored();
+    }
     const std::optional<KeyCode> key = keyOf(event);
     if (key == kEnter) return Reply<bool>::finished(true);
     if (key == kEsc) return Reply<bool>::finished(false);
@@ -30,8 +36,8 @@ bool askYesNo(Screen& screen, YesNoQuestion::OtherKeys otherKeys) {
     return runModal(screen, question);
 }
 
-bool askConfirm(Screen& screen) {
-    ConfirmQuestion question;
+bool askConfirm(Screen& screen, Window* box) {
+    ConfirmQuestion question(box);
     return runModal(screen, question);
 }
 

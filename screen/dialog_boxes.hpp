@@ -22,10 +22,15 @@ class YesNoQuestion final : public Widget<bool> {
     OtherKeys otherKeys_;
 };
 
-// ENTER answers yes (true), ESC no; any other key is refused.
+// ENTER answers yes (true), ESC no; any other key is refused. With a box, a click inside it is
+// ENTER; a click anywhere else is nothing.
 class ConfirmQuestion final : public Widget<bool> {
   public:
+    explicit ConfirmQuestion(Window* box = nullptr) : box_(box) {}
     Reply<bool> handle(const Event& event) override;
+
+  private:
+    Window* box_;
 };
 
 // Any key ends the wait; the result is its code.
@@ -36,7 +41,7 @@ class AnyKeyWait final : public Widget<KeyCode> {
 
 // Run a question on the keys: true for yes.
 bool askYesNo(Screen& screen, YesNoQuestion::OtherKeys otherKeys);
-bool askConfirm(Screen& screen);
+bool askConfirm(Screen& screen, Window* box = nullptr);
 // Wait for one key after a message and return it.
 KeyCode waitForAnyKey(Screen& screen);
 

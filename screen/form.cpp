@@ -238,8 +238,40 @@ KeyReply Form::finish(KeyCode key) {
 }
 
 KeyReply Form::handle(const Event& event) {
+    if (isClick(event)) return click(*mouseOf(event));
     const std::optional<KeyCode> key = keyOf(event);
     return key ? handleKey(*key) : KeyReply::ignored();
+}
+
+int Form::fieldAt(const MouseEvent& click) const {
+    if (!window_.isOpen() ||
+        window_.screen().windows().windowAt(click.row, click.col) != &window_) {
+        return -1;
+    }
+    for (int i = 0; i < static_cast<int>(fields_.size()); ++i) {
+        const FormField& f = fields_[static_cast<std::size_t>(i)];
+        const int left = window_.textLeft() + f.col;
+        const int width = static_cast<int>(f.prompt.size() + f.mask.size());
+        if (click.row == window_.textTop() + f.row && click.col >= left &&
+            click.col < left + width) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+KeyReply Form::click(const MouseEvent& click) {
+    const int field = fieldAt(click);
+    if (field < 0) return KeyReply::ignored();
+    // Into another field under the same test as TAB, with the same tone when the entry fails it.
+    if (field != current_) moveTo(field);
+    showInput();
+    return KeyReply::handled();
+}
+
+void Form::restartEntry() {
+    entries_[static_cast<std::size_t>(current_)].fresh = true;
+    cursor_ = 0;
 }
 
 KeyReply Form::handleKey(KeyCode key) {
@@ -305,12 +337,16 @@ KeyReply Form::handleKey(KeyCode key) {
             usable = key >= ' ' && key < 127 && typeCharacter(static_cast<char>(key));
             break;
     }
+    showInput();
+    return usable ? KeyReply::handled() : KeyReply::refused();
+}
+
+void Form::showInput() {
     drawField(current_);
     placeCursor();
     if (std::exchange(entryRefused_, false)) {
         tone(window_.screen(), options_.refusalTone.frequency, options_.refusalTone.duration);
     }
-    return usable ? KeyReply::handled() : KeyReply::refused();
 }
 
 }  // namespace screen

@@ -82,11 +82,13 @@ class Form : public Widget<KeyCode> {
     void beginEditing();
     void beginEditing(int field);
     // Apply one key. F10 finishes once every field passes its test, ESC at once (after the
-    // confirmation question when it is asked); the cursor is hidden then. Other events are
-    // ignored.
+    // confirmation question when it is asked); the cursor is hidden then. A click on a field's
+    // prompt or entry area moves into it under the same test as TAB. Other events are ignored.
     KeyReply handle(const Event& event) override;
 
     int currentField() const { return current_; }
+    // The next character typed replaces the current field's entry, as on entering the field.
+    void restartEntry();
     // The text in a field's entry area.
     const std::string& entryText(int field) const {
         return entries_[static_cast<std::size_t>(field)].text;
@@ -114,6 +116,13 @@ class Form : public Widget<KeyCode> {
     bool confirmed(std::string_view question);
     KeyReply handleKey(KeyCode key);
     KeyReply finish(KeyCode key);
+    // The field whose prompt or entry area is at a click, where the form's window is the one
+    // on top; -1 if none.
+    int fieldAt(const MouseEvent& click) const;
+    KeyReply click(const MouseEvent& click);
+    // The current field drawn again with the cursor in it, and the refusal tone after an entry
+    // that failed its test.
+    void showInput();
 
     Window& window_;
     MessageLine& messageLine_;

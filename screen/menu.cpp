@@ -81,8 +81,31 @@ KeyReply Menu::choose(KeyCode key) {
 }
 
 KeyReply Menu::handle(const Event& event) {
+    if (isClick(event)) {
+        const int clicked = itemAt(*mouseOf(event));
+        if (clicked < 0) return KeyReply::ignored();
+        // As the item's hot key would.
+        setCurrent(clicked);
+        return choose(hotKeyOf(items_[static_cast<std::size_t>(clicked)].text));
+    }
     const std::optional<KeyCode> key = keyOf(event);
     return key ? handleKey(*key) : KeyReply::ignored();
+}
+
+int Menu::itemAt(const MouseEvent& click) const {
+    if (!window_.isOpen() ||
+        window_.screen().windows().windowAt(click.row, click.col) != &window_) {
+        return -1;
+    }
+    for (int i = 0; i < itemCount(); ++i) {
+        const MenuItem& it = items_[static_cast<std::size_t>(i)];
+        const int left = window_.textLeft() + it.col;
+        if (click.row == window_.textTop() + it.row && click.col >= left &&
+            click.col < left + static_cast<int>(it.text.size())) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 KeyReply Menu::handleKey(KeyCode key) {

@@ -70,7 +70,8 @@ class Menu : public Widget<KeyCode> {
     const MenuItem& item(int index) const { return items_[static_cast<std::size_t>(index)]; }
     int itemCount() const { return static_cast<int>(items_.size()); }
 
-    // Apply one key: movement, ENTER and hot keys (which run the item's action), F1 and ESC.
+    // Apply one key: movement, ENTER and hot keys (which run the item's action), F1 and ESC;
+    // or a click on an item's text, which makes it current and chooses it as its hot key would.
     // The menu finishes when ESC closes it, which takes it off the screen, or when an action
     // has called stop(); the result is the key that ended it. Other events are ignored.
     KeyReply handle(const Event& event) override;
@@ -79,6 +80,8 @@ class Menu : public Widget<KeyCode> {
 
   private:
     KeyReply handleKey(KeyCode key);
+    // The item whose text is at a click, where the menu's window is the one on top; -1 if none.
+    int itemAt(const MouseEvent& click) const;
     KeyReply choose(KeyCode key);
     void drawItems();
     int verticalNeighbour(int step) const;

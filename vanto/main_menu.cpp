@@ -131,7 +131,7 @@ void MainMenu::quitBox() {
     const auto box = screen::openQuestionBox(
         session_.screen, {7, 25, kQuitBoxColour, kQuitShadowColour, "ARE YOU SURE?",
                           "Press [ENTER] to Quit", "Press [ESC] to Resume"});
-    const bool quit = screen::askConfirm(session_.screen);
+    const bool quit = screen::askConfirm(session_.screen, box.get());
     box->close();
     session_.messageLine.clear();
     if (quit) mainMenu_->stop();

@@ -48,6 +48,52 @@ const ChoiceBoxSpec& specOf(int box) {
     return choiceBoxes()[static_cast<std::size_t>(box - 1)];
 }
 
+// A box's form with its option lines for the mouse: a click on an option's line (or its
+// continuation) enters the option's number as typing the digit would, a second click on the
+// same option confirms as ENTER. Clicks elsewhere go to the form; any key starts anew.
+class ChoiceBoxInput final : public Widget<KeyCode> {
+  public:
+    ChoiceBoxInput(ChoiceBox& box, int number) : box_(box), number_(number) {}
+
+    KeyReply handle(const Event& event) override {
+        const int option = isClick(event) ? optionAt(*mouseOf(event)) : 0;
+        if (option == 0) {
+            if (keyOf(event)) clicked_ = 0;
+            return box_.form.handle(event);
+        }
+        if (option == clicked_) {
+            clicked_ = 0;
+            return box_.form.handle(KeyEvent{kEnter});
+        }
+        clicked_ = option;
+        box_.form.restartEntry();
+        return box_.form.handle(KeyEvent{static_cast<KeyCode>('0' + option)});
+    }
+    void soundRefusal(Screen& screen) override { box_.form.soundRefusal(screen); }
+
+  private:
+    // The number of the option whose line is at a click in this box, where it is on top; 0 if
+    // none.
+    int optionAt(const MouseEvent& click) const {
+        Window& w = box_.window;
+        if (w.screen().windows().windowAt(click.row, click.col) != &w) return 0;
+        if (click.col < w.textLeft() || click.col >= w.textLeft() + w.textCols()) return 0;
+        const int row = click.row - w.textTop();
+        const ChoiceBoxLayout& layout = choiceBoxLayout(number_);
+        const ChoiceBoxSpec& spec = specOf(number_);
+        for (std::size_t i = 0; i < spec.options.size(); ++i) {
+            const int first = layout.optionRows[i];
+            const int last = first + (spec.options[i].continuation.empty() ? 0 : 1);
+            if (row >= first && row <= last) return static_cast<int>(i) + 1;
+        }
+        return 0;
+    }
+
+    ChoiceBox& box_;
+    int number_;
+    int clicked_ = 0;  // the option clicked last, until a key or another option
+};
+
 }  // namespace
 
 const ChoiceBoxLayout& choiceBoxLayout(int box) {
@@ -131,7 +177,8 @@ void ChoiceBoxes::show(int number) {
 KeyCode ChoiceBoxes::read(int number) {
     ChoiceBox& b = box(number);
     b.form.beginEditing(0);
-    return runModal(b.window.screen(), b.form);
+    ChoiceBoxInput input(b, number);
+    return runModal(b.window.screen(), input);
 }
 
 void ChoiceBoxes::hide(int number) {

@@ -29,7 +29,7 @@ SummaryAnswer showSummaryBox(Screen& screen, MessageLine& messageLine,
     for (std::size_t r = 0; r < rows.size(); ++r) box.write(static_cast<int>(r), 0, rows[r]);
     messageLine.writeCentred(kSummaryPrompt);
 
-    const bool confirmed = askConfirm(screen);
+    const bool confirmed = askConfirm(screen, &box);
     if (confirmed) appendSummaryBlock(report, choices);
     // Drawn at once, it shrinks towards its middle column when it goes.
     box.setOpening(OpenStyle::Exploding, StartShape::MiddleColumn, kStepLimit);

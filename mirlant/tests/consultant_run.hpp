@@ -46,9 +46,12 @@ struct ConsultantRun {
                                        s.directory.path() / file);
         }
     }
-    // Types the keys from the start on; the exit code, or none when the keys ran out.
-    std::optional<int> run(const std::vector<screen::KeyCode>& keys) {
+    // Types the keys from the start on, then the mouse's actions; the exit code, or none when
+    // the events ran out.
+    std::optional<int> run(const std::vector<screen::KeyCode>& keys,
+                           const std::vector<screen::Event>& mouse = {}) {
         for (screen::KeyCode k : keys) s.backend.pushKeys({k});
+        for (const screen::Event& e : mouse) s.backend.pushEvents({e});
         return s.run([&](screen::Screen&) {
             Consultant consultant(context, consultation, tutorial);
             return consultant.run();

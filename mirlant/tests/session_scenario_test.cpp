@@ -435,5 +435,137 @@ TEST(Session, AWholeSessionPrintsTheReportAndTheMenuComesBack) {
     EXPECT_EQ(r.consultation.choices(), kSampleChoices);
 }
 
+// The mouse: a click with the left button, the wheel, at a screen cell.
+Event click(int row, int col) {
+    return MouseEvent{MouseAction::Press, MouseButton::Left, row, col};
+}
+Event wheel(MouseAction action) {
+    return MouseEvent{action, MouseButton::None, 12, 40};
+}
+std::vector<Event> repeated(const Event& event, int times) {
+    return std::vector<Event>(static_cast<std::size_t>(times), event);
+}
+
+TEST(SessionMouse, AClickChoosesAMenuItemAndAnOptionTwiceConfirmsIt) {
+    // RUN by a click on its text; in box 1 a click on option 2's line enters 2, a second one
+    // confirms it; box 2 comes with its TRILL.
+    SessionRun r, keys;
+    r.run({}, {click(11, 40), click(4, 20), click(4, 20)});
+    keys.run({'1', '2', kEnter});
+    EXPECT_TRUE(r.boxShown(2));
+    EXPECT_EQ(r.s.text(), keys.s.text());
+    EXPECT_EQ(r.trills(), 2);
+    // One click enters the number, as typing it would, and leaves the box open.
+    SessionRun once, typed;
+    once.run({}, {click(11, 40), click(4, 20)});
+    typed.run({'1', '2'});
+    EXPECT_EQ(once.s.text(), typed.s.text());
+    EXPECT_EQ(once.s.backend.lastCursor(), typed.s.backend.lastCursor());
+    // Option 4 of box 3 has a continuation line: a click there is option 4.
+    SessionRun continued;
+    continued.run(sampleUpTo(2), {click(10, 30)});
+    EXPECT_EQ(continued.s.ch(12, 45), '4');
+}
+
+TEST(SessionMouse, ClicksWhereNothingAnswersChangeNothingAndMakeNoSound) {
+    SessionRun plain;
+    plain.run(sampleUpTo(1));
+    // In box 2: box 1's visible part (its option 2 line, left of box 2), the shaded background,
+    // box 2's own frame and a line without an option; a right click and a wheel on an option.
+    SessionRun r;
+    r.run(sampleUpTo(1),
+          {click(4, 1), click(20, 70), click(1, 30), click(4, 30),
+           MouseEvent{MouseAction::Press, MouseButton::Right, 3, 20},
+           MouseEvent{MouseAction::WheelDown, MouseButton::None, 3, 20}, click(11, 40)});
+    EXPECT_EQ(r.s.text(), plain.s.text());
+    EXPECT_EQ(r.s.backend.lastCursor(), plain.s.backend.lastCursor());
+    EXPECT_EQ(r.beeps(), 0);
+    EXPECT_EQ(r.fieldErrorTones(), 0);
+    EXPECT_TRUE(r.s.backend.tones().size() == plain.s.backend.tones().size());
+}
+
+TEST(SessionMouse, AClickInsideTheSummaryBoxConfirmsOutsideItNothing) {
+    SessionRun outside;
+    outside.run(sampleUpTo(7), {click(2, 2), click(22, 78), click(3, 77)});
+    EXPECT_EQ(outside.message(), centredIn78(kSummaryPrompt));
+    EXPECT_EQ(outside.beeps(), 0);
+    SessionRun inside, entered;
+    inside.run(sampleUpTo(7), {click(12, 40)});
+    entered.run(join({sampleUpTo(7), {kEnter}}));
+    EXPECT_EQ(inside.s.text(), entered.s.text());
+    EXPECT_EQ(inside.message().substr(0, consult::kReportScrollHint.size()),
+              consult::kReportScrollHint);
+}
+
+TEST(SessionMouse, TheWheelScrollsTheReportThreeRowsAndIsSilentAtItsEnds) {
+    const Keys report = join({sampleUpTo(7), {kEnter}});
+    SessionRun top;
+    top.run(report);
+    // At the top the wheel up moves nothing and makes no sound.
+    SessionRun up;
+    up.run(report, {wheel(MouseAction::WheelUp)});
+    EXPECT_EQ(up.s.text(), top.s.text());
+    EXPECT_EQ(up.beeps(), 0);
+    // Each turn down is three Down keys through the scroll keys.
+    for (int turns : {1, 9}) {
+        SessionRun byWheel, byKeys;
+        byWheel.run(report, repeated(wheel(MouseAction::WheelDown), turns));
+        Keys downs(static_cast<std::size_t>(3 * turns), kDown);
+        byKeys.run(join({report, downs}));
+        EXPECT_EQ(byWheel.s.text(), byKeys.s.text()) << turns;
+        EXPECT_EQ(byWheel.s.backend.lastCursor(), byKeys.s.backend.lastCursor()) << turns;
+    }
+    // At the bottom (Ctrl-End there) the wheel down moves nothing and makes no sound.
+    SessionRun bottom, past;
+    bottom.run(join({report, {kCtrlEnd}}));
+    past.run(join({report, {kCtrlEnd}}), repeated(wheel(MouseAction::WheelDown), 2));
+    EXPECT_EQ(past.s.text(), bottom.s.text());
+    EXPECT_EQ(past.beeps(), bottom.beeps());
+}
+
+TEST(SessionMouse, KeyNamesOnTheMessageLineAct) {
+    const Keys report = join({sampleUpTo(7), {kEnter}});
+    const std::size_t hint = 1;  // the MESSAGE LINE's text area starts in column 1
+    const int f10 = static_cast<int>(hint + consult::kReportScrollHint.find("[F10]")) + 2;
+    const int esc = static_cast<int>(hint + consult::kReportScrollHint.find("[ESC]")) + 4;
+    // [F10] prints as F10 would; [ESC] leaves the report for the menu. (The print file is in
+    // the current folder, the newest run's: one run at a time.)
+    const auto printedBy = [&report](const std::vector<Event>& mouse, const Keys& keys) {
+        SessionRun r;
+        r.run(join({report, keys}), mouse);
+        return r.s.directory.read("mirlant.prn");
+    };
+    const std::string bytes = printedBy({click(24, f10)}, {});
+    EXPECT_FALSE(bytes.empty());
+    EXPECT_TRUE(bytes == printedBy({}, {kF10}));
+    SessionRun left;
+    left.run(report, {click(24, esc)});
+    EXPECT_EQ(left.s.row(11).substr(33, 13), "1-RUN MIRLANT");
+    // Beside the brackets nothing happens.
+    SessionRun beside, shown;
+    beside.run(report, {click(24, f10 - 4), click(24, esc + 2)});
+    shown.run(report);
+    EXPECT_EQ(beside.s.text(), shown.s.text());
+    EXPECT_EQ(beside.beeps(), 0);
+}
+
+TEST(SessionMouse, TheHelpWindowTakesTheWheelAndItsKeyNames) {
+    // F1 in box 1: the HELP WINDOW; the wheel as three Down keys, <ESC> as ESC.
+    SessionRun byWheel, byKeys;
+    byWheel.run({'1', kF1}, {wheel(MouseAction::WheelDown)});
+    byKeys.run({'1', kF1, kDown, kDown, kDown});
+    EXPECT_EQ(byWheel.s.text(), byKeys.s.text());
+    EXPECT_EQ(byWheel.s.backend.lastCursor(), byKeys.s.backend.lastCursor());
+    // The first key brings the exit text with its key names.
+    SessionRun help, byClick, left;
+    help.run({'1', kF1, kDown});
+    const int esc = static_cast<int>(help.s.row(24).find("<ESC>")) + 1;
+    ASSERT_GT(esc, 0) << help.s.row(24);
+    byClick.run({'1', kF1, kDown}, {click(24, esc)});
+    left.run({'1', kF1, kDown, kEsc});
+    EXPECT_EQ(byClick.s.text(), left.s.text());
+    EXPECT_EQ(byClick.s.backend.lastCursor(), left.s.backend.lastCursor());
+}
+
 }  // namespace
 }  // namespace mirlant

@@ -51,8 +51,10 @@ std::string trimmed(const std::string& text) {
 struct TutorialRun {
     scenario::Scenario s;
 
-    std::optional<int> run(const std::vector<KeyCode>& keys) {
+    // The keys, then the mouse's actions.
+    std::optional<int> run(const std::vector<KeyCode>& keys, const std::vector<Event>& mouse = {}) {
         for (KeyCode k : keys) s.backend.pushKeys({k});
+        for (const Event& e : mouse) s.backend.pushEvents({e});
         s.screen.cells() = shellScreen();
         s.screen.setCursor(kShellCursor.row, kShellCursor.col);
         s.screen.showCursor();
@@ -404,6 +406,45 @@ TEST(Tutorial, ReportWindowFillsItsBufferAndRefusesPrinting) {
     skipped.run(skipHelp + std::vector<KeyCode>{kF10, kAltF1, kEnd});
     EXPECT_EQ(skipped.errorBeeps(), 2);
     EXPECT_EQ(skipped.s.backend.lastCursor().col, 78);
+}
+
+Event click(int row, int col) {
+    return MouseEvent{MouseAction::Press, MouseButton::Left, row, col};
+}
+
+// What a run leaves on the screen, and what sounded.
+struct RunOutcome {
+    std::optional<int> exit;
+    std::string text;
+    CursorState cursor;
+    std::size_t tones;
+    bool operator==(const RunOutcome&) const = default;
+};
+RunOutcome outcomeOf(const std::vector<KeyCode>& keys, const std::vector<Event>& mouse = {}) {
+    TutorialRun t;
+    const std::optional<int> exit = t.run(keys, mouse);
+    return {exit, t.s.text(), t.s.backend.lastCursor(), t.s.backend.tones().size()};
+}
+
+TEST(TutorialMouse, AClickIsEnterWhereEnterIsAcceptedAndNothingElsewhere) {
+    // A step wait, anywhere on the screen; the last wait, which takes any key.
+    EXPECT_EQ(outcomeOf({}, {click(0, 0)}), outcomeOf({kEnter}));
+    EXPECT_EQ(outcomeOf(keysTo(5), {click(12, 40)}), outcomeOf(keysTo(6)));
+    EXPECT_EQ(outcomeOf(keysTo(28), {click(3, 3)}), outcomeOf(keysTo(29)));
+    // The help step takes F1 or Q, not ENTER: a click there is nothing, and silent.
+    EXPECT_EQ(outcomeOf(keysTo(11), {click(12, 40)}), outcomeOf(keysTo(11)));
+    // The quit box: a click inside quits as ENTER does, outside it is nothing.
+    EXPECT_EQ(outcomeOf({'q'}, {click(15, 40)}), outcomeOf({'q', kEnter}));
+    EXPECT_EQ(outcomeOf({'q'}, {click(2, 2), click(20, 40)}), outcomeOf({'q'}));
+}
+
+TEST(TutorialMouse, TheWheelInTheReportDemonstrationGoesThroughTheTutorialsKeys) {
+    const RunOutcome byWheel =
+        outcomeOf(keysTo(26), {MouseEvent{MouseAction::WheelDown, MouseButton::None, 10, 40}});
+    const RunOutcome byKeys = outcomeOf(keysTo(26) + std::vector<KeyCode>{kDown, kDown, kDown});
+    EXPECT_EQ(byWheel.text, byKeys.text);
+    EXPECT_EQ(byWheel.cursor, byKeys.cursor);
+    EXPECT_EQ(byWheel.tones, outcomeOf(keysTo(26)).tones);
 }
 
 }  // namespace

@@ -60,7 +60,7 @@ struct TerminalCaps {
     ParamCap cursorAddress, columnAddress, rowAddress, cursorRightN, cursorLeftN, cursorDownN,
         cursorUpN;
     ParamCap foreground, background, repeatChar, scrollRegion, scrollForwardN, scrollReverseN;
-    ParamCap mouseModes;          // XM: the mouse's reporting modes on (1) or off (0)
+    ParamCap mouseModes;           // XM: the mouse's reporting modes on (1) or off (0)
     std::string mouseReportStart;  // kmous: how a mouse report begins; empty: no mouse
     int colours = 0;
     bool autoMargins = false;      // am: writing the last column wraps

@@ -306,5 +306,46 @@ TEST_F(VantoScenario, QuitBoxEscReturnsToTheMainMenuUnchanged) {
     EXPECT_EQ(s_.attr(13, 27), s_.attr(13, 26));  // the shadow is gone
 }
 
+// What the screen shows after keys and then the mouse's actions, with the tones that sounded.
+struct Shown {
+    std::string text;
+    CursorState cursor;
+    int tones;
+};
+Shown shownAfter(std::initializer_list<KeyCode> keys, std::initializer_list<Event> mouse) {
+    scenario::Scenario s;
+    s.backend.pushKeys(keys);
+    s.backend.pushEvents(mouse);
+    platform::PrintFile printer("vanto.prn");
+    s.run([&printer](Screen& scr) { return runVanto(scr, printer); });
+    return {s.text(), s.backend.lastCursor(), static_cast<int>(s.backend.tones().size())};
+}
+Event click(int row, int col) {
+    return MouseEvent{MouseAction::Press, MouseButton::Left, row, col};
+}
+void expectSame(const Shown& a, const Shown& b) {
+    EXPECT_EQ(a.text, b.text);
+    EXPECT_EQ(a.cursor, b.cursor);
+    EXPECT_EQ(a.tones, b.tones);
+}
+
+TEST(VantoMouse, ClicksChooseMenuItemsAndMoveBetweenFieldsUnderTheirChecks) {
+    // The main menu's first item, then the sub-menu's first: the uniform integers' form.
+    expectSame(shownAfter({}, {click(8, 10), click(9, 45)}), shownAfter({'1', '1'}, {}));
+    // A click beside the sub-menu, on the main menu behind it, does nothing.
+    expectSame(shownAfter({'1'}, {click(10, 10)}), shownAfter({'1'}, {}));
+    // In the form: from a seed of 1 a click on the minimum's prompt goes straight into its entry
+    // area (row 16, column 71) with its help, past the quantity; with the seed still empty it is
+    // refused as TAB is, with its tone and message.
+    const Shown moved = shownAfter({'1', '1', '1'}, {click(16, 50)});
+    EXPECT_EQ(moved.cursor, (CursorState{16, 71, true}));
+    EXPECT_NE(moved.text.find("Enter any value from 0 to 32766"), std::string::npos);
+    EXPECT_EQ(moved.tones, shownAfter({'1', '1', '1'}, {}).tones);
+    expectSame(shownAfter({'1', '1'}, {click(16, 50)}), shownAfter({'1', '1', kTab}, {}));
+    // A click on the form's frame or its usage lines is nothing.
+    expectSame(shownAfter({'1', '1', '1'}, {click(14, 30), click(20, 30)}),
+               shownAfter({'1', '1', '1'}, {}));
+}
+
 }  // namespace
 }  // namespace vanto

@@ -477,8 +477,10 @@ TEST(NcursesBackend, FatalSignalGivesTheTerminalBack) {
         int sig;
         const char* reset;
     } const cases[] = {
+        // the mouse's modes off first, where the terminal has a mouse
         {"xterm-256color", SIGHUP,
-         "\033(B\033[m\033[?12l\033[?25h\033[?1l\033>\033[?1049l\033[23;0;0t\0338"},
+         "\033[?1006;1000l\033(B\033[m\033[?12l\033[?25h\033[?1l\033>\033[?1049l\033[23;0;0t"
+         "\0338"},
         {"vt100", SIGTERM, "\033[m\017\033[?1l\033>\0338"},
     };
     for (const Case& c : cases) {
