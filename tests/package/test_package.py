@@ -1,13 +1,17 @@
 """The suite as a distribution takes it and as a user installs it: the Debian package checked by
 lintian and its dependencies, the RPM beside it, the bash completion found where bash-completion
-looks, and an install into a prefix named by the manual pages and --help, then uninstalled."""
+looks and the zsh completion in an interactive zsh, and an install into a prefix named by the manual pages and --help, then uninstalled."""
 
 import glob
 import gzip
 import os
+import pty
+import select
 import shutil
+import signal
 import subprocess
 import tempfile
+import time
 import unittest
 
 PACKAGE_TREE = os.environ.get("PACKAGE_TREE", "")
@@ -113,9 +117,10 @@ class RpmPackage(unittest.TestCase):
             self.assertIn(library, required)
 
 
-class BashCompletion(unittest.TestCase):
-    """The package's script, loaded by bash-completion's own loader in a bash that is not
-    interactive, with a print spooler of two queues as lpstat -e lists them."""
+class Completion(unittest.TestCase):
+    """The package's scripts: bash's loaded by bash-completion's own loader in a bash that is
+    not interactive, zsh's in an interactive zsh, with a print spooler of three queues as
+    lpstat -e lists them."""
 
     @classmethod
     def setUpClass(cls):
@@ -177,12 +182,52 @@ class BashCompletion(unittest.TestCase):
         ]:
             self.assertEqual(self.complete(*words), offered, words)
 
-    def test_zsh_reads_its_completion(self):
-        path = os.path.join(self.root, "usr/share/zsh/vendor-completions/_mirlant")
-        with open(path) as f:
-            self.assertEqual(f.readline(), "#compdef mirlant vanto ornex\n")
-        checked = run(["zsh", "-n", path])
-        self.assertEqual(checked.returncode, 0, checked.stderr)
+    def test_zsh_lists_the_options_and_values_from_its_completion(self):
+        for line, listed in [
+                ("ornex --", ["--colours", "--help", "--no-mouse", "--version"]),
+                ("mirlant --", ["--print-file", "--printer", "--report"]),
+                ("mirlant --colours=", ["16", "256", "mono", "rgb"]),
+                ("vanto --printer ", ["desk", "lab-colour", "lab-laser"]),
+                ("vanto --run ", ["1  -- uniform integers", "9  -- digits"]),
+        ]:
+            shown = self.zsh_listing(line)
+            for item in listed:
+                self.assertIn(item, shown, line)
+        self.assertNotIn("--printer", self.zsh_listing("ornex --"))
+
+    def zsh_listing(self, line):
+        """What an interactive zsh lists on two TABs after line, with the package's completion
+        first in its fpath."""
+        pid, fd = pty.fork()
+        if pid == 0:
+            os.chdir(self.files)
+            os.execve(shutil.which("zsh"), ["zsh", "-f", "-i"],
+                      {"TERM": "dumb", "HOME": self.root,
+                       "PATH": self.bin + ":" + os.environ["PATH"]})
+        try:
+            folder = os.path.join(self.root, "usr/share/zsh/vendor-completions")
+            os.write(fd, f"PS1='ready> '; fpath=({folder} $fpath); autoload -U compinit; "
+                         "compinit -u -D; echo set''up\n".encode())
+            read_until(fd, b"setup")
+            os.write(fd, line.encode() + b"\t\t")
+            # The listing ends where zsh shows the prompt and the line again.
+            return read_until(fd, b"ready> " + line.encode()).decode(errors="replace")
+        finally:
+            os.kill(pid, signal.SIGKILL)
+            os.waitpid(pid, 0)
+            os.close(fd)
+
+
+def read_until(fd, text, timeout=10.0):
+    out = b""
+    end = time.monotonic() + timeout
+    while text not in out and time.monotonic() < end:
+        if select.select([fd], [], [], 0.1)[0]:
+            try:
+                out += os.read(fd, 4096)
+            except OSError:
+                break
+    return out
 
 
 class InstallIntoPrefix(unittest.TestCase):
