@@ -103,11 +103,11 @@ class DebianPackage(unittest.TestCase):
 class RpmPackage(unittest.TestCase):
     def test_it_holds_the_files_of_the_debian_package(self):
         rpm = only("mirlant-*.rpm")
-        listed = run(["rpm", "-qp", "--qf", "[%{FILEMODES:perms} %{FILENAMES}\n]", rpm])
+        listed = run(["rpm", "-qpl", rpm])
         self.assertEqual(listed.returncode, 0, listed.stderr)
-        files = {line.split(" ", 1)[1] for line in listed.stdout.splitlines()
-                 if not line.startswith("d")}
-        self.assertEqual(files, PACKAGE_FILES)
+        # It owns its own folders, and none of the system's or the shells'.
+        own_folders = {"/usr/share/mirlant", "/usr/share/doc/mirlant"}
+        self.assertEqual(set(listed.stdout.split()), PACKAGE_FILES | own_folders)
         self.assertEqual(run(["rpm", "-qp", "--qf", "%{VERSION}", rpm]).stdout, "1.01")
 
     def test_it_requires_the_libraries_the_programs_link_and_load(self):
