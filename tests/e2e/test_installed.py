@@ -62,7 +62,8 @@ class InstalledTest(unittest.TestCase):
             self.assertIn(mode, shown.stdout)
             self.assertLess(max(len(line) for line in shown.stdout.splitlines()), 80)
             self.assertEqual(shown.stderr, "")
-            self.assertEqual(run([self.program(name), "-h"], self.dir).stdout, shown.stdout)
+            short = run([self.program(name), "-h"], self.dir)
+            self.assertEqual((short.returncode, short.stdout), (0, shown.stdout))
             version = run([self.program(name), "--version"], self.dir)
             self.assertEqual(version.returncode, 0)
             self.assertEqual(version.stdout, name + " 1.01\n")  # as the banners say

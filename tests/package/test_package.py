@@ -68,7 +68,7 @@ class DebianPackage(unittest.TestCase):
         checked = run(["lintian", "--pedantic", "--display-info", self.deb])
         tags = [line for line in checked.stdout.splitlines() if line[:2] in ("E:", "W:")]
         self.assertEqual(tags, [], checked.stdout + checked.stderr)
-        self.assertIn(checked.returncode, (0, 1), checked.stderr)
+        self.assertEqual(checked.returncode, 0, checked.stderr)
 
     def test_the_control_names_the_shared_libraries_and_the_version(self):
         info = run(["dpkg-deb", "-I", self.deb]).stdout
