@@ -6,41 +6,23 @@ its modes as they were, the alternate screen left, the cursor shown."""
 
 import glob
 import os
-import shutil
 import signal
 import subprocess
-import tempfile
-import time
 import unittest
 
-from tmux_harness import Pane, copy_mirlant_data
+import test_mirlant
 
-MIRLANT = os.environ.get("MIRLANT", "")
+MIRLANT = test_mirlant.MIRLANT
+HINT = test_mirlant.HINT
 BIN = os.environ.get("SUITE_BIN_DIR", "")
 VANTO = os.path.join(BIN, "vanto")
 ANSWERS = "1,1,3,2,4,1,100,1,2"
-HINT = "Select with ↑↓ Keys & [ENTER], or Type NUMBER of Choice.  Press [F1] for HELP"
 SLOW = 15.0
 
 
-class Limits(unittest.TestCase):
-    def setUp(self):
-        self.assertTrue(os.access(MIRLANT, os.X_OK), "MIRLANT must name the built mirlant")
-        self.dir = tempfile.mkdtemp(prefix="e2e_limits_")
-        self.addCleanup(shutil.rmtree, self.dir, True)
-        copy_mirlant_data(self.dir)
-
-    def start(self, argv, term="tmux-256color"):
-        pane = Pane(argv, cwd=self.dir, term=term)
-        pane.start()
-        self.addCleanup(pane.close)
-        return pane
-
-    def assert_terminal_given_back(self, pane):
-        before, after = pane.tty_settings()
-        self.assertEqual(before, after)
-        self.assertEqual(pane.flag("alternate_on"), 0)
-        self.assertEqual(pane.flag("cursor_flag"), 1)
+class Limits(test_mirlant.MirlantTest):
+    """A working directory with the data files, started panes and the terminal checks of
+    mirlant's own tests."""
 
     def quit(self, pane):
         pane.wait_for_text(HINT)
@@ -62,8 +44,7 @@ class FileSizeLimit(Limits):
     """ulimit -f: the index and the output cannot be written in full."""
 
     def test_the_index_write_fails_as_a_load_failure_and_leaves_nothing(self):
-        pane = self.start(["/bin/bash", "-c", 'ulimit -f 4; exec "$0"', MIRLANT])
-        pane.wait_for_text(HINT)
+        pane = self.start(program="/bin/bash", args=["-c", 'ulimit -f 4; exec "$0"', MIRLANT])
         pane.send_text("1")
         for answers in [["1"], ["1"], ["3"], ["2"], ["4"], ["1"], ["100", "1", "2"]]:
             for answer in answers:
@@ -92,16 +73,14 @@ class Signals(Limits):
     def test_signals_outside_the_usual_set_give_the_terminal_back(self):
         for sig in [signal.SIGUSR1, signal.SIGALRM, signal.SIGPIPE, signal.SIGRTMIN]:
             with self.subTest(signal=sig.name if hasattr(sig, "name") else sig):
-                pane = self.start([MIRLANT])
-                pane.wait_for_text(HINT)
+                pane = self.start()
                 pane.signal(sig)
                 self.assertEqual(pane.wait_exit(), 128 + sig)
                 self.assert_terminal_given_back(pane)
                 pane.close()
 
     def test_an_ending_signal_during_the_tutorial_ends_the_tutorial_too(self):
-        pane = self.start([MIRLANT])
-        pane.wait_for_text(HINT)
+        pane = self.start()
         pane.send_text("2")
         pane.wait_for_text("WELCOME TO MIRLANT's TUTORIAL", timeout=SLOW)
         children = []
@@ -119,12 +98,12 @@ class RepeatedCharacters(Limits):
     def test_xterm_named_inside_tmux_without_its_variable_shows_the_same_screen(self):
         # What ssh from a tmux pane, sudo or env -i do: TERM still names the outer terminal
         # and nothing says tmux stands in between.
-        reference = self.start([MIRLANT])
-        shown = reference.wait_for_text(HINT)
+        reference = self.start()
+        shown = reference.screen()
         reference.close()
-        pane = self.start(["env", "-u", "TMUX", "-u", "TMUX_PANE", MIRLANT],
+        pane = self.start(program="env", args=["-u", "TMUX", "-u", "TMUX_PANE", MIRLANT],
                           term="xterm-256color")
-        self.assertEqual(pane.wait_for_text(HINT), shown)
+        self.assertEqual(pane.screen(), shown)
         self.quit(pane)
 
 

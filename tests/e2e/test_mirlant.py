@@ -35,8 +35,9 @@ class MirlantTest(unittest.TestCase):
         self.addCleanup(shutil.rmtree, self.dir, True)
         copy_mirlant_data(self.dir)
 
-    def start(self, rows=25, wait=True, env=None, program=MIRLANT, args=()):
-        pane = Pane([program, *args], cwd=self.dir, rows=rows, env=env)
+    def start(self, rows=25, wait=True, env=None, program=MIRLANT, args=(),
+              term="tmux-256color"):
+        pane = Pane([program, *args], cwd=self.dir, rows=rows, env=env, term=term)
         pane.start()
         self.addCleanup(pane.close)
         if wait:
