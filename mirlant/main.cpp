@@ -2,10 +2,8 @@
 #include <array>
 #include <iostream>
 
-#include "consult/help_text.hpp"
 #include "consult/report_assembly.hpp"
-#include "mirlant/consultant.hpp"
-#include "mirlant/consultation.hpp"
+#include "mirlant/consultant_program.hpp"
 #include "mirlant/report_command.hpp"
 #include "platform/child_program.hpp"
 #include "platform/command_line.hpp"
@@ -70,14 +68,8 @@ class ChildTutorial final : public mirlant::TutorialLauncher {
 
 int runConsultant(const platform::CommandLine& line, platform::PrinterPort& printer) {
     return screen::runTerminalProgram(kProgramUsage, line, [&printer](screen::Screen& scr) {
-        platform::SystemDateTime clock;
-        mirlant::ConsultantContext context(scr, printer, clock,
-                                           {platform::findDataFile(consult::kHelpFile),
-                                            platform::findDataFile(consult::kRecommendationFile)});
-        mirlant::Consultation consultation(context);
         ChildTutorial tutorial;
-        mirlant::Consultant consultant(context, consultation, tutorial);
-        return consultant.run();
+        return mirlant::runConsultantProgram(scr, printer, tutorial);
     });
 }
 

@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
 namespace vanto {
 
@@ -39,9 +40,16 @@ std::string formatFixed(double v, int width, int precision, Justify justify) {
     if (isDecimalTie(v, precision)) v = std::nextafter(v, v > 0 ? HUGE_VAL : -HUGE_VAL);
     // The largest double has 309 integer digits.
     std::array<char, 400> buffer{};
+#ifdef __EMSCRIPTEN__
+    // The browser build's C++ library has no to_chars for doubles. Its printf converts the exact
+    // binary value as to_chars does, and a page never leaves the C locale.
+    const int length = std::snprintf(buffer.data(), buffer.size(), "%.*f", precision, v);
+    return pad(std::string(buffer.data(), static_cast<std::size_t>(length)), width, justify);
+#else
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v,
                                       std::chars_format::fixed, precision);
     return pad(std::string(buffer.data(), result.ptr), width, justify);
+#endif
 }
 
 std::string formatInteger(long v, int width, Justify justify) {

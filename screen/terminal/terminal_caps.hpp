@@ -78,6 +78,10 @@ struct TerminalCaps {
 // The capabilities of the terminal that setupterm or newterm selected last.
 TerminalCaps loadTerminalCaps();
 
+// A pattern that is not simple, expanded as tparm does. The terminal back end has the terminal
+// library's; a fixed description without that library holds simple patterns only.
+std::string expandPattern(const std::string& pattern, int p1, int p2);
+
 std::string withoutPadding(std::string_view s);
 
 }  // namespace screen
