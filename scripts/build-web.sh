@@ -9,6 +9,7 @@ jobs=${JOBS:-$(nproc)}
 # Debian's emscripten runs its JavaScript optimiser on the machine's Node, which finds Debian's
 # acorn only there.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+./scripts/setup.sh --web
 (cd web && npm ci --no-audit --no-fund --loglevel=error)
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel -DSUITE_TESTS=OFF \
     -DSUITE_BENCHMARKS=OFF -DSUITE_WERROR=ON >/dev/null

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Install the Debian packages the suite needs: to build and run the programs (no arguments), to
-# build them and run every test (--tests), or to make its packages (--package).
+# build them and run every test (--tests), to make its packages (--package), or to build the
+# browser's site (--web).
 set -euo pipefail
 
 # Building and running: the compiler and CMake, the terminal library and the print spooler's
@@ -21,10 +22,17 @@ package_packages=(dpkg-dev rpm file)
 # The package tests add lintian, and bash-completion and zsh for the completion scripts.
 test_packages+=("${package_packages[@]}" lintian bash-completion zsh)
 
+# The browser build (--web): emscripten, and npm for the page's terminal emulator (Node itself may
+# come with npm from elsewhere). Its tests drive Chromium through selenium.
+web_packages=(emscripten)
+command -v npm >/dev/null || web_packages+=(npm)
+test_packages+=("${web_packages[@]}" chromium chromium-driver python3-selenium)
+
 case "${1:-}" in
     "") packages=("${build_packages[@]}") ;;
     --tests) packages=("${build_packages[@]}" "${test_packages[@]}") ;;
     --package) packages=("${build_packages[@]}" "${package_packages[@]}") ;;
+    --web) packages=("${web_packages[@]}") ;;
     # Packages named as arguments are installed in their place (the terminal benchmark's peers).
     *) packages=("$@") ;;
 esac

@@ -22,6 +22,9 @@ CXX=clang++ cmake -S . -B build-fuzz -DSUITE_FUZZ=ON -DSUITE_BENCHMARKS=OFF -DSU
 cmake --build build-fuzz -j"$jobs" --target section_store_fuzz
 ./scripts/ctest_compact.py --test-dir build-fuzz -R section_store_fuzz_smoke
 
+# The browser build, whose pages the web tests below load in headless Chromium.
+JOBS=$jobs ./scripts/build-web.sh
+
 cmake -S . -B build-test -DSUITE_WERROR=ON -DSUITE_SANITIZE=ON -DSUITE_BENCHMARKS=ON "${quiet[@]}" \
     >/dev/null
 cmake --build build-test -j"$jobs"

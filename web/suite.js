@@ -8,8 +8,8 @@
 //                        the colours as "#rrggbb"
 //   suiteFile(name)      a file of the page's file system (mirlant.prn, vanto.prn) as a string
 //                        with one character per byte, or null when there is none
-//   suiteSettled()       true while the program waits for the user and everything it sent is
-//                        on the screen
+//   suiteSettled()       true while the program waits for the user (or has ended) and
+//                        everything it sent is on the screen
 //   suiteTones           every tone played: {frequency, duration, start, end} (duration in
 //                        hundredths of a second as asked, start and end in page milliseconds)
 //   suiteEnded           the program's exit code once it has ended, else null
@@ -223,8 +223,13 @@ window.Module = window.Module || {};
         });
     };
     const mirror = document.getElementById("screen-text");
+    let fitted = false;
     function frameShown() {
         afterFrame = null;
+        if (!fitted) {
+            fitted = true;
+            fit();
+        }
         window.suiteLastPaint = performance.now();
         mirror.textContent = screenText();
         showPrintFile();
@@ -263,8 +268,8 @@ window.Module = window.Module || {};
         }
         return shown;
     };
-    window.suiteSettled = () => waitingForUser && events.length === 0 && pendingWrites === 0 &&
-                                afterFrame === null;
+    window.suiteSettled = () => (waitingForUser || window.suiteEnded !== null) &&
+                                events.length === 0 && pendingWrites === 0 && afterFrame === null;
     window.suiteEnded = null;
 
     function fileBytes(file) {
