@@ -16,9 +16,10 @@ int main(int argc, char** argv) {
     const std::filesystem::path text = argv[1];
     std::filesystem::path index = text;
     index.replace_extension(".inx");
-    if (!consult::loadRecommendationText(store, text) || !std::filesystem::exists(index)) {
+    const consult::StoreResult loaded = consult::loadRecommendationText(store, text);
+    if (!loaded || !std::filesystem::exists(index)) {
         std::fprintf(stderr, "write_index: %s could not be indexed (error %d)\n", argv[1],
-                     static_cast<int>(store.lastError()));
+                     static_cast<int>(loaded.error));
         return 1;
     }
     // Written as a file of the site, readable by the web server whatever mode Node gave it.
