@@ -218,4 +218,3 @@ def run_or_skip():
         print("skipped: " + reason)
         sys.exit(77)
     unittest.main(verbosity=2)
-
