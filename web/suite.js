@@ -113,10 +113,8 @@ window.Module = window.Module || {};
         };
         if (timeoutMs >= 0) timer = setTimeout(wake, timeoutMs);
     });
-    Module.suiteDiscardKeys = () => {
-        for (let i = events.length - 1; i >= 0; --i) {
-            if ((events[i] & ~0xFFFFFF) === kKey) events.splice(i, 1);
-        }
+    Module.suiteDiscardEvents = () => {
+        events.length = 0;
     };
 
     // The program's key codes: a character's own code, the negated PC scan code of the others.

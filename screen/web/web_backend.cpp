@@ -24,7 +24,7 @@ EM_JS(int, suite_take_event, (), { return Module.suiteTakeEvent(); });
 EM_ASYNC_JS(void, suite_wait_event, (int timeoutMs), {
     await Module.suiteWaitEvent(timeoutMs);
 });
-EM_JS(void, suite_discard_keys, (), { Module.suiteDiscardKeys(); });
+EM_JS(void, suite_discard_events, (), { Module.suiteDiscardEvents(); });
 EM_JS(void, suite_tone_on, (int frequency, int duration), {
     Module.suiteToneOn(frequency, duration);
 });
@@ -64,18 +64,17 @@ class WebBackend final : public Backend {
         if (!out_.empty()) suite_write(out_.data(), static_cast<int>(out_.size()));
     }
 
-    std::optional<KeyCode> readKey(int timeoutMs) override {
+    std::optional<Event> readEvent(int timeoutMs) override {
         const std::int64_t deadline = timeoutMs < 0 ? 0 : nowMs() + timeoutMs;
         for (;;) {
-            if (const std::optional<Event> event = nextEvent(timeoutMs, deadline)) {
-                if (const std::optional<KeyCode> key = keyOf(*event)) return key;
-                continue;
-            }
-            return std::nullopt;
+            if (const std::optional<Event> event = unpack(suite_take_event())) return event;
+            const std::int64_t left = timeoutMs < 0 ? -1 : deadline - nowMs();
+            if (timeoutMs >= 0 && left <= 0) return std::nullopt;
+            suite_wait_event(static_cast<int>(left));
         }
     }
 
-    void discardPendingKeys() override { suite_discard_keys(); }
+    void discardPendingEvents() override { suite_discard_events(); }
 
     void speakerOn(const ToneRequest& tone) override {
         suite_tone_on(tone.frequency, tone.duration);
@@ -94,17 +93,6 @@ class WebBackend final : public Backend {
     void resume() override { writer_.invalidate(); }
 
   private:
-    // The next event from the page, waiting until the deadline (none when timeoutMs is
-    // negative: for ever); none when the time ran out.
-    std::optional<Event> nextEvent(int timeoutMs, std::int64_t deadline) {
-        for (;;) {
-            if (const std::optional<Event> event = unpack(suite_take_event())) return event;
-            const std::int64_t left = timeoutMs < 0 ? -1 : deadline - nowMs();
-            if (timeoutMs >= 0 && left <= 0) return std::nullopt;
-            suite_wait_event(static_cast<int>(left));
-        }
-    }
-
     TerminalCaps caps_;
     ScreenWriter writer_;
     std::string out_;
