@@ -5,15 +5,11 @@
 
 namespace mirlant {
 
-ConsultantServices linkedTutorial(screen::Screen& scr) {
-    return {[](const std::string& name) { return std::optional<std::string>(name); },
-            [&scr](const std::string& /*tutorial*/) {
-                // The tutorial sets window defaults of its own; the consultant's come back with
-                // its screen.
-                const screen::WindowDefaults defaults = scr.windowDefaults();
-                ornex::runTutorial(scr);
-                scr.setWindowDefaults(defaults);
-            }};
+void LinkedTutorial::run(const std::string& /*path*/) {
+    // The tutorial sets window defaults of its own; the consultant's come back with its screen.
+    const screen::WindowDefaults defaults = screen_.windowDefaults();
+    ornex::runTutorial(screen_);
+    screen_.setWindowDefaults(defaults);
 }
 
 }  // namespace mirlant

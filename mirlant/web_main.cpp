@@ -8,6 +8,7 @@
 int main() {
     platform::PrintFile printer("mirlant.prn");
     return screen::runWebProgram([&printer](screen::Screen& scr) {
-        return mirlant::runConsultantProgram(scr, printer, mirlant::linkedTutorial(scr));
+        mirlant::LinkedTutorial tutorial(scr);
+        return mirlant::runConsultantProgram(scr, printer, tutorial);
     });
 }

@@ -33,7 +33,8 @@ const std::map<std::string, Program> kPrograms = {
     {"mirlant",
      [](screen::Screen& scr) {
          platform::PrintFile printer("mirlant.prn");
-         return mirlant::runConsultantProgram(scr, printer, mirlant::linkedTutorial(scr));
+         mirlant::LinkedTutorial tutorial(scr);
+         return mirlant::runConsultantProgram(scr, printer, tutorial);
      }},
     {"vanto",
      [](screen::Screen& scr) {
