@@ -1,6 +1,7 @@
 """mirlant's page in headless Chromium: a whole consultation to its report, equal to the terminal
 build's, printed into the page's print file byte for byte as the terminal build prints it; a
-contradiction; help and its zoom; the tutorial and the screen it gives back; the tones."""
+contradiction; help and its zoom; the tutorial and the screen it gives back; the mouse; the
+tones."""
 
 import os
 import re
@@ -147,6 +148,12 @@ class Tutorial(Mirlant):
 
 
 class Input(Mirlant):
+    def test_a_click_on_a_menu_item_chooses_it(self):
+        page = self.start()
+        page.click_cell(15, 35)  # "3-Sound On/Off"
+        screen = page.wait_for_text("SOUND ON?")
+        self.assertIn("Press Y for Yes: ON", screen[16])
+
     def test_tones_are_played_and_the_sound_switch_silences_the_trill_only(self):
         page = self.start()
         page.press("x")
