@@ -359,6 +359,27 @@ TEST(Session, FieldKeysThatMeanNothingGiveTheErrorBeep) {
     EXPECT_EQ(r.s.row(8).substr(63, 4), "9999");
 }
 
+// Events that mean nothing to a session's dialogs (a button let go, a drag, a new terminal size)
+// go by before every key, leaving the same screen and no sound of their own.
+TEST(Session, ReleasesDragsAndResizesGoByWithoutASound) {
+    const Keys keys = join({sampleUpTo(7), {kEnter, kDown, kF1, kEsc}});
+    SessionRun plain;
+    plain.run(keys);
+    SessionRun noisy;
+    for (KeyCode k : keys) {
+        noisy.s.backend.pushEvents({
+            MouseEvent{MouseAction::Release, MouseButton::Left, 8, 41},
+            MouseEvent{MouseAction::Drag, MouseButton::Right, 0, 0},
+            ResizeEvent{25, 80},
+            KeyEvent{k},
+        });
+    }
+    noisy.run({});
+    EXPECT_EQ(noisy.s.cells(), plain.s.cells());
+    EXPECT_EQ(noisy.s.backend.tones().size(), plain.s.backend.tones().size());
+    EXPECT_EQ(noisy.beeps(), plain.beeps());
+}
+
 TEST(Session, ConfirmedSummaryGoesToTheReportOfTheEngine) {
     SessionRun r;
     r.run(join({sampleUpTo(7), {kEnter}}));
