@@ -15,9 +15,7 @@ Reply<bool> YesNoQuestion::handle(const Event& event) {
 
 Reply<bool> ConfirmQuestion::handle(const Event& event) {
     if (isClick(event)) {
-        const MouseEvent& click = *mouseOf(event);
-        const bool inside = box_ != nullptr && box_->isOpen() &&
-                            box_->screen().windows().windowAt(click.row, click.col) == box_;
+        const bool inside = box_ != nullptr && box_->hit(*mouseOf(event));
         return inside ? Reply<bool>::finished(true) : Reply<bool>::ignored();
     }
     const std::optional<KeyCode> key = keyOf(event);
@@ -36,7 +34,7 @@ bool askYesNo(Screen& screen, YesNoQuestion::OtherKeys otherKeys) {
     return runModal(screen, question);
 }
 
-bool askConfirm(Screen& screen, Window* box) {
+bool askConfirm(Screen& screen, const Window* box) {
     ConfirmQuestion question(box);
     return runModal(screen, question);
 }

@@ -26,11 +26,11 @@ class YesNoQuestion final : public Widget<bool> {
 // ENTER; a click anywhere else is nothing.
 class ConfirmQuestion final : public Widget<bool> {
   public:
-    explicit ConfirmQuestion(Window* box = nullptr) : box_(box) {}
+    explicit ConfirmQuestion(const Window* box = nullptr) : box_(box) {}
     Reply<bool> handle(const Event& event) override;
 
   private:
-    Window* box_;
+    const Window* box_;
 };
 
 // Any key ends the wait; the result is its code.
@@ -41,7 +41,7 @@ class AnyKeyWait final : public Widget<KeyCode> {
 
 // Run a question on the keys: true for yes.
 bool askYesNo(Screen& screen, YesNoQuestion::OtherKeys otherKeys);
-bool askConfirm(Screen& screen, Window* box = nullptr);
+bool askConfirm(Screen& screen, const Window* box = nullptr);
 // Wait for one key after a message and return it.
 KeyCode waitForAnyKey(Screen& screen);
 

@@ -244,18 +244,12 @@ KeyReply Form::handle(const Event& event) {
 }
 
 int Form::fieldAt(const MouseEvent& click) const {
-    if (!window_.isOpen() ||
-        window_.screen().windows().windowAt(click.row, click.col) != &window_) {
-        return -1;
-    }
+    const std::optional<TextPosition> at = window_.hit(click);
+    if (!at) return -1;
     for (int i = 0; i < static_cast<int>(fields_.size()); ++i) {
         const FormField& f = fields_[static_cast<std::size_t>(i)];
-        const int left = window_.textLeft() + f.col;
         const int width = static_cast<int>(f.prompt.size() + f.mask.size());
-        if (click.row == window_.textTop() + f.row && click.col >= left &&
-            click.col < left + width) {
-            return i;
-        }
+        if (at->row == f.row && at->col >= f.col && at->col < f.col + width) return i;
     }
     return -1;
 }

@@ -93,15 +93,12 @@ KeyReply Menu::handle(const Event& event) {
 }
 
 int Menu::itemAt(const MouseEvent& click) const {
-    if (!window_.isOpen() ||
-        window_.screen().windows().windowAt(click.row, click.col) != &window_) {
-        return -1;
-    }
+    const std::optional<TextPosition> at = window_.hit(click);
+    if (!at) return -1;
     for (int i = 0; i < itemCount(); ++i) {
         const MenuItem& it = items_[static_cast<std::size_t>(i)];
-        const int left = window_.textLeft() + it.col;
-        if (click.row == window_.textTop() + it.row && click.col >= left &&
-            click.col < left + static_cast<int>(it.text.size())) {
+        if (at->row == it.row && at->col >= it.col &&
+            at->col < it.col + static_cast<int>(it.text.size())) {
             return i;
         }
     }

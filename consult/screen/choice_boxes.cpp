@@ -75,10 +75,9 @@ class ChoiceBoxInput final : public Widget<KeyCode> {
     // The number of the option whose line is at a click in this box, where it is on top; 0 if
     // none.
     int optionAt(const MouseEvent& click) const {
-        Window& w = box_.window;
-        if (w.screen().windows().windowAt(click.row, click.col) != &w) return 0;
-        if (click.col < w.textLeft() || click.col >= w.textLeft() + w.textCols()) return 0;
-        const int row = click.row - w.textTop();
+        const std::optional<TextPosition> at = box_.window.hit(click);
+        if (!at || at->col < 0 || at->col >= box_.window.textCols()) return 0;
+        const int row = at->row;
         const ChoiceBoxLayout& layout = choiceBoxLayout(number_);
         const ChoiceBoxSpec& spec = specOf(number_);
         for (std::size_t i = 0; i < spec.options.size(); ++i) {

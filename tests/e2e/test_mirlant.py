@@ -1,6 +1,7 @@
 """mirlant in tmux: the start-up screen, the main menu's keys, the sound, quit and tutorial
-boxes, help from the main menu, a Consulting Session to its printed report, the terminal given
-back on quitting and on SIGTERM, and a too-small terminal."""
+boxes, help from the main menu, a Consulting Session to its printed report, the mouse, the
+terminal given back (modes, mouse modes) on quitting, after Ctrl-Z and on SIGTERM, and a
+too-small terminal."""
 
 import os
 import shutil
@@ -74,6 +75,8 @@ class MirlantTest(unittest.TestCase):
         self.assertEqual(before, after)
         self.assertEqual(pane.flag("alternate_on"), 0)
         self.assertEqual(pane.flag("cursor_flag"), 1)
+        self.assertEqual(pane.flag("mouse_any_flag"), 0)
+        self.assertEqual(pane.flag("mouse_sgr_flag"), 0)
 
 
 class StartUp(MirlantTest):
@@ -182,9 +185,9 @@ class Help(MirlantTest):
         self.assertTrue(screen[24].startswith(" " + self.EXIT_HELP))
 
 
-class Session(MirlantTest):
+class SessionSteps(MirlantTest):
     """A sample study: men's and women's salaries compared in a random sample of 100
-    graduates, answered box by box, confirmed, read and printed."""
+    graduates, answered box by box and confirmed."""
 
     BOX_PROMPT = "Press [F1] for Help with choices, [ESC] to go back to previous step."
     SUMMARY_PROMPT = "Press [ENTER] to Confirm Your Choices, [ESC] to Return & Make Changes."
@@ -196,8 +199,8 @@ class Session(MirlantTest):
               " 7. SAMPLE SIZE/SUB-SAMPLES/CATEGORIES "]
     ANSWERS = [["1"], ["1"], ["3"], ["2"], ["4"], ["1"], ["100", "1", "2"]]
 
-    def answer_the_boxes(self, pane):
-        pane.send_text("1")
+    def answer_the_boxes(self, pane, run=lambda pane: pane.send_text("1")):
+        run(pane)
         for box, answers in enumerate(self.ANSWERS):
             pane.wait_for_text(self.TITLES[box])
             pane.wait_for_text(self.BOX_PROMPT)
@@ -213,6 +216,10 @@ class Session(MirlantTest):
         out = subprocess.run([MIRLANT, "--report", ",".join(answers)], cwd=self.dir,
                              check=True, capture_output=True).stdout
         return out.decode("cp437").split("\n")[:-1]
+
+
+class Session(SessionSteps):
+    """The sample study's report read and printed."""
 
     def test_whole_session_to_a_printed_report_and_back_to_the_menu(self):
         pane = self.start()
@@ -331,6 +338,56 @@ class Quitting(MirlantTest):
         pane = self.start()
         pane.send_keys("C-c", "C-\\", "Down")
         self.assert_current(pane, 1)
+
+
+class Mouse(SessionSteps):
+    """Raw mouse reports typed into the pane, as a terminal sends them."""
+
+    def test_a_click_chooses_the_wheel_scrolls_and_the_key_names_act(self):
+        pane = self.start()
+        self.assertEqual((pane.flag("mouse_standard_flag"), pane.flag("mouse_sgr_flag")), (1, 1))
+        # A click on RUN's text starts the session, as its hot key would.
+        self.answer_the_boxes(pane, lambda pane: pane.send_mouse(ITEM_ROWS[0], ITEM_COL + 5))
+        rows = self.engine_rows()
+        # Eight turns of the wheel are 24 Down keys: the cursor to the window's last row (21),
+        # then the view down by three rows.
+        for _ in range(8):
+            pane.send_mouse(10, 40, button=65, release=False)
+        pane.wait_for(lambda s: s[1][1:79] == (rows[3] + " " * 78)[:78], what="report moved")
+        pane.send_mouse(10, 40, button=64, release=False)
+        pane.wait_for(lambda s: s[1][1:79] == (rows[3] + " " * 78)[:78] and
+                      pane.cursor()[1] == 19, what="cursor up three rows")
+        # [ESC] on the MESSAGE LINE leaves the report; a click inside the quit box quits.
+        pane.send_mouse(24, 1 + self.SCROLL_HINT.index("[ESC]") + 2)
+        pane.wait_for_text(HINT)
+        pane.send_mouse(ITEM_ROWS[3], ITEM_COL + 2)
+        pane.wait_for_text("ARE YOU SURE?")
+        pane.send_mouse(15, 40)
+        self.assertEqual(pane.wait_exit(), 0)
+        self.assertTrue(pane.screen_restored(), "\n".join(pane.screen()))
+        self.assert_terminal_given_back(pane)
+
+    def test_no_mouse_leaves_the_mouse_to_the_terminal(self):
+        pane = Pane([MIRLANT, "--no-mouse"], cwd=self.dir)
+        pane.start()
+        self.addCleanup(pane.close)
+        pane.wait_for_text(HINT)
+        self.assertEqual(pane.flag("mouse_any_flag"), 0)
+
+    def test_ctrl_z_gives_the_mouse_back_until_the_program_goes_on(self):
+        pane = self.start()
+        pane.send_keys("C-z")
+        self.assertTrue(pane.stopped())
+        pane.wait_for_text("e2e: the terminal before the program")
+        self.assertEqual(pane.flag("mouse_any_flag"), 0)
+        pane.resume()
+        pane.wait_for_text(HINT)
+        self.assertEqual(pane.flag("mouse_sgr_flag"), 1)
+        pane.send_text("4")
+        pane.wait_for_text("ARE YOU SURE?")
+        pane.send_keys("Enter")
+        self.assertEqual(pane.wait_exit(), 0)
+        self.assert_terminal_given_back(pane)
 
 
 class TerminalSize(MirlantTest):

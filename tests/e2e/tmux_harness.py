@@ -14,7 +14,8 @@ and the terminal settings again and stays idle, so the screen it came back to ca
         assert pane.screen_restored()
 
 Keys are tmux key names: Up Down Left Right Home End PPage NPage IC DC F1..F12 M-F1 C-Home
-C-End BTab Tab Enter Escape BSpace C-c C-\\\\ C-z; send_text types characters literally.
+C-End BTab Tab Enter Escape BSpace C-c C-\\\\ C-z; send_text types characters literally;
+send_mouse sends a click or a turn of the wheel as the terminal's raw report.
 """
 
 import glob
@@ -129,6 +130,14 @@ class Pane:
 
     def send_text(self, text):
         self._tmux("send-keys", "-t", "e2e", "-l", text)
+
+    def send_mouse(self, row, col, button=0, release=True):
+        """The bytes a terminal sends for the mouse in SGR mode (1006) at a cell (0-based):
+        button 0 pressed and released, or 64 and 65 for the wheel (no release)."""
+        report = "\x1b[<%d;%d;%dM" % (button, col + 1, row + 1)
+        if release:
+            report += "\x1b[<%d;%d;%dm" % (button, col + 1, row + 1)
+        self._tmux("send-keys", "-t", "e2e", "-H", *("%02x" % b for b in report.encode()))
 
     def resize(self, cols, rows):
         self._tmux("resize-window", "-t", "e2e", "-x", str(cols), "-y", str(rows))
