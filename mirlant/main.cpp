@@ -57,18 +57,23 @@ constexpr std::string_view kUsage =
 
 constexpr platform::ProgramUsage kProgramUsage{"mirlant", kUsage};
 
-// The tutorial as the suite installs it, run as a child program.
+// The tutorial as the suite installs it, run as a child program with the terminal's options
+// that mirlant was given.
 class ChildTutorial final : public mirlant::TutorialLauncher {
   public:
+    explicit ChildTutorial(std::vector<std::string> arguments) : arguments_(std::move(arguments)) {}
     std::optional<std::string> find() override {
         return platform::findSuiteProgram(mirlant::kTutorialProgram);
     }
-    void run(const std::string& path) override { platform::runChildProgram(path); }
+    void run(const std::string& path) override { platform::runChildProgram(path, arguments_); }
+
+  private:
+    std::vector<std::string> arguments_;
 };
 
 int runConsultant(const platform::CommandLine& line, platform::PrinterPort& printer) {
-    return screen::runTerminalProgram(kProgramUsage, line, [&printer](screen::Screen& scr) {
-        ChildTutorial tutorial;
+    return screen::runTerminalProgram(kProgramUsage, line, [&line, &printer](screen::Screen& scr) {
+        ChildTutorial tutorial(screen::terminalArguments(line));
         return mirlant::runConsultantProgram(scr, printer, tutorial);
     });
 }

@@ -17,19 +17,23 @@ namespace {
 constexpr int kResetSignals[] = {SIGINT,  SIGQUIT, SIGTERM,  SIGHUP,
                                  SIGTSTP, SIGPIPE, SIGWINCH, SIGXFSZ};
 
-[[noreturn]] void execChild(const std::string& path) {
+[[noreturn]] void execChild(const std::string& path, const std::vector<std::string>& arguments) {
     for (int sig : kResetSignals) std::signal(sig, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
     sigprocmask(SIG_SETMASK, &none, nullptr);
-    char* const argv[] = {const_cast<char*>(path.c_str()), nullptr};
-    execv(path.c_str(), argv);
+    // execv takes the strings as char* for historical reasons; it does not change them.
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(path.c_str(), argv.data());
     _exit(127);
 }
 
 }  // namespace
 
-int runChildProgram(const std::string& path) {
+int runChildProgram(const std::string& path, const std::vector<std::string>& arguments) {
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
@@ -40,7 +44,7 @@ int runChildProgram(const std::string& path) {
 
     int result = -1;
     pid_t pid = fork();
-    if (pid == 0) execChild(path);
+    if (pid == 0) execChild(path, arguments);
     if (pid > 0) {
         setForegroundChild(pid);
         int status = 0;

@@ -49,6 +49,14 @@ TEST(ChildProgram, ReportsHowTheChildEnded) {
     }
 }
 
+TEST(ChildProgram, GetsItsArgumentsAsGiven) {
+    const support::ScratchDir dir("child-program");
+    const fs::path file = writeScript(
+        dir, "#!/bin/sh\n[ $# -eq 2 ] && [ \"$1\" = --colours=256 ] && [ \"$2\" = 'a b' ]\n");
+    EXPECT_EQ(runChildProgram(file.string(), {"--colours=256", "a b"}), 0);
+    EXPECT_EQ(runChildProgram(file.string()), 1);
+}
+
 // The parent's signal dispositions as they are, and back as they were.
 class SavedDisposition {
   public:

@@ -17,4 +17,13 @@ std::optional<TerminalOptions> terminalOptions(const platform::CommandLine& line
     return options;
 }
 
+std::vector<std::string> terminalArguments(const platform::CommandLine& line) {
+    std::vector<std::string> arguments;
+    if (const std::optional<std::string> name = line.value(kColoursOption.name)) {
+        arguments.push_back("--" + std::string(kColoursOption.name) + "=" + *name);
+    }
+    if (line.has(kNoMouseOption.name)) arguments.push_back("--" + std::string(kNoMouseOption.name));
+    return arguments;
+}
+
 }  // namespace screen

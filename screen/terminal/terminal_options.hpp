@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "colour_path.hpp"
 #include "platform/command_line.hpp"
@@ -21,5 +22,8 @@ inline constexpr platform::OptionSpec kNoMouseOption{"no-mouse"};
 // The options as given; none, with the problem in problem, for a colour mode with no name.
 std::optional<TerminalOptions> terminalOptions(const platform::CommandLine& line,
                                                std::string& problem);
+// The terminal's options as the command line gave them, for a program started from this one
+// (the tutorial), so that it shows its screens the same way.
+std::vector<std::string> terminalArguments(const platform::CommandLine& line);
 
 }  // namespace screen

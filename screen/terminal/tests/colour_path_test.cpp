@@ -106,6 +106,11 @@ TEST(ColourPath, TheCommandLineNamesTheModeAndTheMouse) {
         if (!options) continue;
         EXPECT_EQ(options->colours, c.colours);
         EXPECT_EQ(options->mouse, c.mouse);
+        // Handed on to the tutorial as given ("--colours 256" as one argument).
+        const std::vector<std::string> handedOn = terminalArguments(line);
+        std::vector<const char*> args;
+        for (const std::string& a : handedOn) args.push_back(a.c_str());
+        EXPECT_EQ(platform::parseCommandLine(args, specs).options, line.options);
     }
 }
 
