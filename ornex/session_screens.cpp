@@ -104,6 +104,10 @@ void SessionScreens::showChoiceBox(int n) {
     if (n == 1) box.write(firstAnswerPlace().row, firstAnswerColumn(), "X", kBlinkingColour);
 }
 
+int SessionScreens::optionAt(int n, const MouseEvent& click) const {
+    return consult::choiceOptionAt(*choiceBoxes_[static_cast<std::size_t>(n - 1)], n, click);
+}
+
 void SessionScreens::writeDigitOne() {
     Window& box = *choiceBoxes_[0];
     box.write(firstAnswerPlace().row, firstAnswerColumn(), kSampleAnswers[0][0], box.colour());

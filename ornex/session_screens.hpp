@@ -44,6 +44,8 @@ class SessionScreens {
     void showChoiceBox(int n);
     // The answer typed into choice box 1: "1" where the blinking X stood.
     void writeDigitOne();
+    // The option of choice box n whose line is at a click, where the box is on top; 0 if none.
+    int optionAt(int n, const screen::MouseEvent& click) const;
     // The SUMMARY BOX, then boxes 7 down to 1, each shrinking into its centre point.
     void closeChoiceBoxes();
 

@@ -31,23 +31,28 @@ constexpr Rect kLowerShortRect{20, 0, 4, 80};
 // sounds the ERROR BEEP.
 class KeyWait final : public Widget<KeyCode> {
   public:
-    // No keys: any key.
-    explicit KeyWait(std::initializer_list<KeyCode> accepted) : accepted_(accepted) {}
+    // No keys: any key. A click is the key that clickKey gives for it, else ENTER.
+    KeyWait(std::initializer_list<KeyCode> accepted, ClickKey clickKey)
+        : accepted_(accepted), clickKey_(std::move(clickKey)) {}
     KeyReply handle(const Event& event) override {
-        // A click counts as ENTER where ENTER is accepted.
-        const std::optional<KeyCode> key = isClick(event) ? std::optional(kEnter) : keyOf(event);
+        const std::optional<KeyCode> key =
+            isClick(event) ? keyOfClick(*mouseOf(event)) : keyOf(event);
         if (!key) return KeyReply::ignored();
         if (accepts(*key)) return KeyReply::finished(*key);
         return isClick(event) ? KeyReply::ignored() : KeyReply::refused();
     }
 
   private:
+    std::optional<KeyCode> keyOfClick(const MouseEvent& click) const {
+        return clickKey_ ? clickKey_(click) : std::optional(kEnter);
+    }
     bool accepts(KeyCode key) const {
         return accepted_.empty() ||
                std::find(accepted_.begin(), accepted_.end(), key) != accepted_.end();
     }
 
     std::vector<KeyCode> accepted_;
+    ClickKey clickKey_;
 };
 
 std::unique_ptr<Window> makeInfoBox(Screen& screen, const Rect& r) {
@@ -148,7 +153,11 @@ bool Tutorial::sampleSession() {
     screen::trill(screen_);
     screens_.showChoiceBox(1);
     messageLine_.clear();
-    waitFor({'1'});
+    // The digit, or a click on option 1's line.
+    waitFor({'1'}, [this](const MouseEvent& click) -> std::optional<KeyCode> {
+        if (screens_.optionAt(1, click) == 1) return '1';
+        return std::nullopt;
+    });
     screens_.writeDigitOne();
     if (!stepWait()) return false;
     messageLine_.writeCentred(kStandardPrompt);
@@ -248,8 +257,8 @@ bool Tutorial::quitBox() {
     return true;
 }
 
-KeyCode Tutorial::waitFor(std::initializer_list<KeyCode> accepted) {
-    KeyWait wait(accepted);
+KeyCode Tutorial::waitFor(std::initializer_list<KeyCode> accepted, ClickKey clickKey) {
+    KeyWait wait(accepted, std::move(clickKey));
     return runModal(screen_, wait);
 }
 

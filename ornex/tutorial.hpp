@@ -3,15 +3,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 
+#include "screen/event.hpp"
 #include "screen/message_line.hpp"
 #include "screen/window.hpp"
 #include "session_screens.hpp"
 #include "tutorial_text.hpp"
 
 namespace ornex {
+
+// The key a click stands for at a wait; none where the click means nothing there.
+using ClickKey = std::function<std::optional<screen::KeyCode>(const screen::MouseEvent&)>;
 
 // Run the whole tutorial on a screen; returns the exit code, which is always 0.
 int runTutorial(screen::Screen& screen);
@@ -47,7 +53,9 @@ class Tutorial {
     bool stepWait();
     // ENTER quits the tutorial (false), ESC resumes it (true).
     bool quitBox();
-    screen::KeyCode waitFor(std::initializer_list<screen::KeyCode> accepted);
+    // One of the keys (none: any key); a click is the key clickKey gives for it, or ENTER.
+    screen::KeyCode waitFor(std::initializer_list<screen::KeyCode> accepted,
+                            ClickKey clickKey = {});
     void tutorialExit();
     screen::Window& infoBox(InfoBox box) { return box == InfoBox::Upper ? *upper_ : *lower_; }
 

@@ -72,20 +72,8 @@ class ChoiceBoxInput final : public Widget<KeyCode> {
     void soundRefusal(Screen& screen) override { box_.form.soundRefusal(screen); }
 
   private:
-    // The number of the option whose line is at a click in this box, where it is on top; 0 if
-    // none.
     int optionAt(const MouseEvent& click) const {
-        const std::optional<TextPosition> at = box_.window.hit(click);
-        if (!at || at->col < 0 || at->col >= box_.window.textCols()) return 0;
-        const int row = at->row;
-        const ChoiceBoxLayout& layout = choiceBoxLayout(number_);
-        const ChoiceBoxSpec& spec = specOf(number_);
-        for (std::size_t i = 0; i < spec.options.size(); ++i) {
-            const int first = layout.optionRows[i];
-            const int last = first + (spec.options[i].continuation.empty() ? 0 : 1);
-            if (row >= first && row <= last) return static_cast<int>(i) + 1;
-        }
-        return 0;
+        return choiceOptionAt(box_.window, number_, click);
     }
 
     ChoiceBox& box_;
@@ -97,6 +85,19 @@ class ChoiceBoxInput final : public Widget<KeyCode> {
 
 const ChoiceBoxLayout& choiceBoxLayout(int box) {
     return kLayouts[static_cast<std::size_t>(box - 1)];
+}
+
+int choiceOptionAt(const Window& window, int box, const MouseEvent& click) {
+    const std::optional<TextPosition> at = window.hit(click);
+    if (!at || at->col < 0 || at->col >= window.textCols()) return 0;
+    const ChoiceBoxLayout& layout = choiceBoxLayout(box);
+    const ChoiceBoxSpec& spec = specOf(box);
+    for (std::size_t i = 0; i < spec.options.size(); ++i) {
+        const int first = layout.optionRows[i];
+        const int last = first + (spec.options[i].continuation.empty() ? 0 : 1);
+        if (at->row >= first && at->row <= last) return static_cast<int>(i) + 1;
+    }
+    return 0;
 }
 
 int choiceBoxColour(int box) {

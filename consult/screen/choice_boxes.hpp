@@ -42,6 +42,9 @@ inline constexpr int kChoiceBoxTitleColumn = 2;  // two cells right of the top-l
 
 const ChoiceBoxLayout& choiceBoxLayout(int box);
 int choiceBoxColour(int box);
+// The number of the option of box k whose line (or continuation line) is at a click in the
+// box's window, where that window is on top there; 0 if none.
+int choiceOptionAt(const screen::Window& window, int box, const screen::MouseEvent& click);
 // The box's own texts: option lines, explanations and dividers; the prompts are the fields'.
 void drawChoiceBoxTexts(screen::Window& window, int box);
 // The form field of an answer's entry field, bound to that answer, with its prompt at place.

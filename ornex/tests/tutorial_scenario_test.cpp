@@ -431,6 +431,10 @@ TEST(TutorialMouse, AClickIsEnterWhereEnterIsAcceptedAndNothingElsewhere) {
     EXPECT_EQ(outcomeOf({}, {click(0, 0)}), outcomeOf({kEnter}));
     EXPECT_EQ(outcomeOf(keysTo(5), {click(12, 40)}), outcomeOf(keysTo(6)));
     EXPECT_EQ(outcomeOf(keysTo(28), {click(3, 3)}), outcomeOf(keysTo(29)));
+    // The first choice box waits for 1: a click on option 1's line, not on option 2's.
+    EXPECT_EQ(outcomeOf(keysTo(13), {click(2, 20)}),
+              outcomeOf(keysTo(13) + std::vector<KeyCode>{'1'}));
+    EXPECT_EQ(outcomeOf(keysTo(13), {click(4, 20)}), outcomeOf(keysTo(13)));
     // The help step takes F1 or Q, not ENTER: a click there is nothing, and silent.
     EXPECT_EQ(outcomeOf(keysTo(11), {click(12, 40)}), outcomeOf(keysTo(11)));
     // The quit box: a click inside quits as ENTER does, outside it is nothing.
