@@ -72,8 +72,11 @@ window.Module = window.Module || {};
     function fit() {
         const area = document.getElementById("screen-area");
         const width = area.clientWidth;
+        // Below the screen: the help line and its margins.
+        const below = document.getElementById("below");
+        const margins = 2 * parseFloat(getComputedStyle(below).marginTop);
         const height = window.innerHeight - area.getBoundingClientRect().top -
-                       document.getElementById("below").offsetHeight - 16;
+                       below.offsetHeight - margins - 8;
         for (let i = 0; i < 3; ++i) {
             const shown = screenElement.querySelector(".xterm-screen");
             if (!shown || shown.offsetWidth === 0) return;

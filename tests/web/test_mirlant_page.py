@@ -61,7 +61,11 @@ class Consultation(Mirlant):
         page = self.start()
         self.assertEqual(page.script("return document.title"),
                          "mirlant, the statistics consultant")
+        index_written = page.script("return Module.FS.stat('mirlant.inx').mtime.getTime()")
         screen = self.answer_the_boxes(page)
+        # The report came through the index the site ships: it was read, not written again.
+        self.assertEqual(page.script("return Module.FS.stat('mirlant.inx').mtime.getTime()"),
+                         index_written)
         rows = terminal_output("--report", ANSWERS).decode("cp437").split("\n")[:-1]
         self.assertGreater(len(rows), VIEW_ROWS)
         # Every row, page by page: PgDn moves the view by 21 rows, at most to the last page.
@@ -75,6 +79,15 @@ class Consultation(Mirlant):
             page.press("NPage")
             screen = page.wait_for(lambda s, t=top: s[1][1:79] == (rows[t] + " " * 78)[:78],
                                    what="the report from row %d" % top)
+
+        # The wheel goes three rows a turn, as the cursor keys do: from the top, the cursor's 21
+        # rows down to the window's last row, then the view three rows on.
+        page.press("Home")
+        page.wait_for(lambda s: s[1][1:79] == (rows[0] + " " * 78)[:78], what="the report's top")
+        for _ in range(8):
+            page.wheel(10, 40)
+        page.wait_for(lambda s: s[1][1:79] == (rows[3] + " " * 78)[:78],
+                      what="the report from row 3")
 
         printed = STAMP.sub(b"", terminal_output("--report", ANSWERS, "--print"))
         self.assertIsNone(page.file("mirlant.prn"))

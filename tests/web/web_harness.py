@@ -171,6 +171,16 @@ class Page:
         y = (row + 0.5) * height / 25 - height / 2
         ActionChains(self.driver).move_to_element_with_offset(screen, x, y).click().perform()
 
+    def wheel(self, row, col, down=True):
+        """One turn of the mouse wheel over a screen cell."""
+        from selenium.webdriver.common.action_chains import ActionChains
+        from selenium.webdriver.common.actions.wheel_input import ScrollOrigin
+        screen = self.driver.find_element("css selector", "#screen .xterm-screen")
+        width, height = screen.size["width"], screen.size["height"]
+        origin = ScrollOrigin.from_element(screen, int((col + 0.5) * width / 80 - width / 2),
+                                           int((row + 0.5) * height / 25 - height / 2))
+        ActionChains(self.driver).scroll_from_origin(origin, 0, 100 if down else -100).perform()
+
     def screenshot(self, path):
         self.driver.find_element("css selector", "#screen").screenshot(path)
 
