@@ -1,7 +1,8 @@
 """mirlant's page in headless Chromium: a whole consultation to its report, equal to the terminal
 build's, printed into the page's print file byte for byte as the terminal build prints it; a
 contradiction; help and its zoom; the tutorial and the screen it gives back; the mouse; the
-tones."""
+tones; the page's download and view of the print file, its text mirror of the screen and its
+notice where there is no WebAssembly."""
 
 import os
 import re
@@ -99,11 +100,17 @@ class Consultation(Mirlant):
             page.wait_for_text(SCROLL_HINT)
             self.assertEqual(STAMP.sub(b"", page.file("mirlant.prn")), printed * copies)
             self.assertEqual(sounded(page, before), TRILL * 3)
-        # The page offers what was printed.
-        self.assertEqual(page.script("return document.getElementById('print-file').hidden"),
-                         False)
+        # The page offers what was printed: as a download of the same bytes, and as text.
+        whole = page.file("mirlant.prn")
         self.assertEqual(page.script("return document.getElementById('print-size').textContent"),
-                         str(len(page.file("mirlant.prn"))))
+                         str(len(whole)))
+        self.assertEqual(page.download("print-download", "mirlant.prn"), whole)
+        page.driver.find_element("id", "print-show").click()
+        shown = page.driver.find_element("id", "print-text")
+        self.assertTrue(shown.is_displayed())
+        self.assertEqual(shown.get_attribute("textContent"),
+                         whole.replace(b"\r", b"").decode("cp437"))
+        page.focus_screen()
 
         page.press("Escape")
         page.wait_for(lambda s: s[0][0] == "╔" and s[24][1:1 + len(HINT)] == HINT,
@@ -124,6 +131,25 @@ class Consultation(Mirlant):
             "Last Entry contradicts Box 2. Edit Last Entry or [ESC] back & edit Box 2"))
         self.assertEqual(sounded(page, before), [ERROR_BEEP])
         self.assertNotIn(TITLES[3], "\n".join(screen))
+
+
+class Page(Mirlant):
+    def test_the_screen_is_mirrored_as_text_and_a_browser_without_webassembly_is_told(self):
+        page = self.start()
+        mirror = page.driver.find_element("id", "screen-text")
+        self.assertEqual(mirror.get_attribute("aria-live"), "polite")
+        self.assertEqual(mirror.get_attribute("textContent"), "\n".join(page.rows()))
+        added = self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument",
+                                            {"source": "delete window.WebAssembly;"})
+        try:
+            self.open("mirlant")
+            notice = self.driver.find_element("id", "notice")
+            self.assertTrue(notice.is_displayed())
+            self.assertIn("needs a browser that runs WebAssembly", notice.text)
+            self.assertEqual(self.driver.find_elements("css selector", "script[src='mirlant.js']"),
+                             [])
+        finally:
+            self.driver.execute_cdp_cmd("Page.removeScriptToEvaluateOnNewDocument", added)
 
 
 class Help(Mirlant):

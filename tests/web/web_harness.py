@@ -10,6 +10,7 @@ import functools
 import http.server
 import os
 import sys
+import tempfile
 import threading
 import time
 import unittest
@@ -180,6 +181,23 @@ class Page:
         origin = ScrollOrigin.from_element(screen, int((col + 0.5) * width / 80 - width / 2),
                                            int((row + 0.5) * height / 25 - height / 2))
         ActionChains(self.driver).scroll_from_origin(origin, 0, 100 if down else -100).perform()
+
+    def focus_screen(self):
+        """The focus back on the screen, as a user's Tab or click gives it."""
+        self.script("document.querySelector('#screen textarea').focus()")
+
+    def download(self, button, name, timeout=SLOW):
+        """The bytes of the file that a click on the button downloads."""
+        with tempfile.TemporaryDirectory(prefix="web_download_") as folder:
+            self.driver.execute_cdp_cmd("Page.setDownloadBehavior",
+                                        {"behavior": "allow", "downloadPath": folder})
+            self.driver.find_element("id", button).click()
+            path = os.path.join(folder, name)
+            deadline = time.monotonic() + timeout
+            while not os.path.exists(path) and time.monotonic() < deadline:
+                time.sleep(0.05)
+            with open(path, "rb") as f:
+                return f.read()
 
     def screenshot(self, path):
         self.driver.find_element("css selector", "#screen").screenshot(path)
