@@ -11,7 +11,7 @@
 #include "screen/event.hpp"
 #include "screen/terminal/colour_path.hpp"
 #include "screen/terminal/screen_writer.hpp"
-#include "xterm_caps.hpp"
+#include "screen/terminal/xterm_caps.hpp"
 
 // The page's side of the back end (suite.js). An event comes packed in one number: 0 for none,
 // else its kind in bits 24 and up (1 a key, 2 the mouse); a key's code in the low 16 bits; a
@@ -99,6 +99,12 @@ class WebBackend final : public Backend {
 };
 
 }  // namespace
+
+// The fixed description has simple patterns only, which ParamCap expands itself: a page has no
+// terminal library.
+std::string expandPattern(const std::string& /*pattern*/, int /*p1*/, int /*p2*/) {
+    return {};
+}
 
 std::unique_ptr<Backend> openWebTerminal() {
     return std::make_unique<WebBackend>();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "screen/terminal/screen_writer.hpp"
+#include "screen/terminal/xterm_caps.hpp"
 #include "seeded_frames.hpp"
 #include "tests/support/golden_file.hpp"
 
@@ -14,50 +15,19 @@ namespace screen {
 namespace {
 
 // xterm-256color's sequences as its terminfo entry gives them, written out so that the pinned
-// bytes do not move with the machine's terminfo database. 16 colours: the PC's colours as the
-// terminal's first sixteen.
+// bytes do not move with the machine's terminfo database: the fixed xterm with the entry's own
+// resets, line-drawing set and colours. 16 colours: the PC's colours as the terminal's first
+// sixteen.
 TerminalCaps xterm() {
-    TerminalCaps caps;
-    caps.clearScreen = "\033[H\033[2J";
+    TerminalCaps caps = xtermCaps();
     caps.sgr0 = "\033(B\033[m";
-    caps.bold = "\033[1m";
-    caps.blink = "\033[5m";
-    caps.reverse = "\033[7m";
-    caps.cursorInvisible = "\033[?25l";
     caps.cursorNormal = "\033[?12l\033[?25h";
     caps.enterAcs = "\033(0";
     caps.exitAcs = "\033(B";
     caps.acsPairs = "``aaffggiijjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~";
-    caps.carriageReturn = "\r";
-    caps.cursorDown = "\n";
-    caps.cursorUp = "\033[A";
-    caps.cursorLeft = "\b";
-    caps.cursorRight = "\033[C";
-    caps.cursorHome = "\033[H";
-    caps.scrollForward = "\n";
-    caps.scrollReverse = "\033M";
-    caps.clearToEol = "\033[K";
-    caps.marginsOff = "\033[?7l";
-    caps.marginsOn = "\033[?7h";
-    caps.cursorAddress = ParamCap("\033[%i%p1%d;%p2%dH");
-    caps.columnAddress = ParamCap("\033[%i%p1%dG");
-    caps.rowAddress = ParamCap("\033[%i%p1%dd");
-    caps.cursorRightN = ParamCap("\033[%p1%dC");
-    caps.cursorLeftN = ParamCap("\033[%p1%dD");
-    caps.cursorDownN = ParamCap("\033[%p1%dB");
-    caps.cursorUpN = ParamCap("\033[%p1%dA");
     caps.foreground = ParamCap("\033[%?%p1%{8}%<%t3%p1%d%e%p1%{16}%<%t9%p1%{8}%-%d%e38;5;%p1%d%;m");
     caps.background =
         ParamCap("\033[%?%p1%{8}%<%t4%p1%d%e%p1%{16}%<%t10%p1%{8}%-%d%e48;5;%p1%d%;m");
-    caps.repeatChar = ParamCap("%p1%c\033[%p2%{1}%-%db");
-    caps.scrollRegion = ParamCap("\033[%i%p1%d;%p2%dr");
-    caps.scrollForwardN = ParamCap("\033[%p1%dS");
-    caps.scrollReverseN = ParamCap("\033[%p1%dT");
-    caps.colours = 256;
-    caps.autoMargins = true;
-    caps.lateWrap = true;
-    caps.backColourErase = true;
-    caps.repeatsMultibyte = true;
     return caps;
 }
 

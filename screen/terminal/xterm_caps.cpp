@@ -1,4 +1,4 @@
-// The page's terminal emulator described once, in terminfo's own notation.
+// xterm described once, in terminfo's own notation.
 #include "xterm_caps.hpp"
 
 namespace screen {
@@ -43,11 +43,6 @@ TerminalCaps xtermCaps() {
     caps.backColourErase = true;
     caps.repeatsMultibyte = true;
     return caps;
-}
-
-// Only simple patterns above, which ParamCap expands itself.
-std::string expandPattern(const std::string& /*pattern*/, int /*p1*/, int /*p2*/) {
-    return {};
 }
 
 }  // namespace screen
