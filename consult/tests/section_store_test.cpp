@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "test_support.hpp"
 #include "tests/support/case_name.hpp"
 #include "tests/support/files.hpp"
+#include "tests/support/returned_within.hpp"
 #include "tests/support/scratch_dir.hpp"
 
 namespace consult {
@@ -171,7 +174,7 @@ TEST_F(SectionStoreTest, OnDemandBodyThatDoesNotFitLeavesTheStoreAsItWas) {
 }
 
 // Only a regular file is a text: a pipe would block the open until a writer came, a device such
-// as /dev/zero would never end. Without the check these loads hang.
+// as /dev/zero would never end. Without the check these loads hang, so each runs under a limit.
 TEST_F(SectionStoreTest, AnythingButARegularFileFailsToOpen) {
     const fs::path fifo = dir_.path() / "fifo.txt";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -180,10 +183,17 @@ TEST_F(SectionStoreTest, AnythingButARegularFileFailsToOpen) {
     const fs::path folder = dir_.path() / "folder.txt";
     fs::create_directory(folder);
     for (const fs::path& path : {dir_.path() / "absent.txt", fifo, zero, folder}) {
-        SCOPED_TRACE(path.filename().string());
-        SectionStore store(600, 80);
-        EXPECT_EQ(loadSectionText(store, path), StoreResult{StoreError::CannotOpen});
-        EXPECT_EQ(loadRecommendationText(store, path), StoreResult{StoreError::CannotOpen});
+        for (auto* const load : {&loadSectionText, &loadRecommendationText}) {
+            SCOPED_TRACE(path.filename().string() +
+                         (load == &loadSectionText ? ", without an index" : ", with an index"));
+            const std::optional<StoreResult> loaded =
+                support::returnedWithin(std::chrono::seconds(5), [&path, load] {
+                    SectionStore store(600, 80);
+                    return load(store, path);
+                });
+            ASSERT_TRUE(loaded) << "the load had not ended after 5 s";
+            EXPECT_EQ(*loaded, StoreResult{StoreError::CannotOpen});
+        }
     }
 }
 
