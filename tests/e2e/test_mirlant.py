@@ -149,6 +149,21 @@ class MainMenu(MirlantTest):
         pane.wait_for_text(HINT)
         self.assert_current(pane, 0)
 
+    def test_a_tutorial_planted_in_the_working_directory_is_not_run(self):
+        # Whoever can write to the working directory (a shared folder) must not choose what runs
+        # as this user: the tutorial beside mirlant runs instead.
+        planted = os.path.join(self.dir, "ornex")
+        with open(planted, "w") as f:
+            f.write("#!/bin/sh\ntouch planted-ran\necho PLANTED TUTORIAL\nread line\n")
+        os.chmod(planted, 0o755)
+        pane = self.start()
+        pane.send_text("2")
+        screen = pane.wait_for(
+            lambda s: any("PLANTED TUTORIAL" in row or "WELCOME TO MIRLANT's TUTORIAL" in row
+                          for row in s), timeout=15.0, what="a tutorial")
+        self.assertFalse(os.path.exists(os.path.join(self.dir, "planted-ran")),
+                         "the planted tutorial ran:\n" + "\n".join(screen))
+
 
 class Help(MirlantTest):
     EXIT_HELP = "Press the <ENTER> key or <ESC> key to exit help and continue"
