@@ -11,10 +11,13 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "platform/printer_choice.hpp"
 #include "spooler/private_spooler.hpp"
+#include "tests/support/files.hpp"
+#include "tests/support/scratch_dir.hpp"
 
 namespace platform {
 namespace {
@@ -22,6 +25,7 @@ namespace {
 using spooler::JobRecord;
 using spooler::PrivateSpooler;
 using spooler::titles;
+namespace fs = std::filesystem;
 
 TEST(QueueStatus, ReadyOnlyWhenAcceptingAndIdleOrProcessingWithNothingHoldingItUp) {
     struct Case {
@@ -253,6 +257,31 @@ class ScopedVariable {
     const char* name_;
     std::optional<std::string> old_;
 };
+
+// The program's own print file, the default where no spooler answers, is opened as a file that
+// someone else may have put in place: a link there is not followed. The same link named with
+// --print-file is the user's own choice and is followed.
+TEST(DefaultPrintFile, FollowsNoLinkWhereANamedOneDoes) {
+    const support::ScratchDir dir("default-print-file");
+    const fs::path victim = dir.path() / "victim";
+    support::writeFile(victim, "kept\n");
+    const fs::path link = dir.path() / "mirlant.prn";
+    fs::create_symlink(victim, link);
+    const ScopedVariable lpdest("LPDEST", nullptr);
+    const ScopedVariable printer("PRINTER", nullptr);
+    {
+        const ScopedVariable server("CUPS_SERVER", (dir.path() / "no-spooler").c_str());
+        cupsSetServer(nullptr);
+        const auto byDefault = openPrinter({}, link.string());
+        EXPECT_FALSE(isPrinterReady(byDefault->status()));
+        EXPECT_FALSE(byDefault->write("report\n"));
+    }
+    cupsSetServer(nullptr);
+    EXPECT_EQ(support::readFile(victim), "kept\n");
+    const auto named = openPrinter({"", link.string()}, "mirlant.prn");
+    EXPECT_TRUE(named->write("report\n"));
+    EXPECT_EQ(support::readFile(victim), "kept\nreport\n");
+}
 
 // The port a program opens: the queue its environment names, the spooler's default, or its own
 // print file once the spooler cannot be reached; a job through it reaches the queue. The default
