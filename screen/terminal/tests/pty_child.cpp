@@ -1,5 +1,6 @@
 #include "pty_child.hpp"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <signal.h>
@@ -15,16 +16,20 @@
 namespace screen {
 namespace {
 
-constexpr int kReportTimeoutMs = 2000;
-// Output written before a report may reach the master side a moment after the report.
+// Wide: a sanitized child beside the whole suite can take seconds to start.
+constexpr int kReportTimeoutMs = 20000;
+// Output written before the child ends may reach the master side a moment after it has ended.
 constexpr int kSettleMs = 30;
+// An application program command that no terminal acts on and no program under test writes.
+constexpr std::string_view kReportMarker = "\x1b_pty-child-report\x1b\\";
 
 }  // namespace
 
 void PtyChild::Link::report(std::string_view line) const {
+    [[maybe_unused]] ssize_t n = write(terminal_, kReportMarker.data(), kReportMarker.size());
     std::string text(line);
     text += '\n';
-    [[maybe_unused]] ssize_t n = write(reports_, text.data(), text.size());
+    n = write(reports_, text.data(), text.size());
     char ack = 0;
     n = read(acks_, &ack, 1);
 }
@@ -51,7 +56,7 @@ PtyChild::PtyChild(std::string_view term, int cols, int rows,
         unsetenv("COLORTERM");
         unsetenv("ESCDELAY");
         if (!extraEnv.empty()) putenv(strdup(std::string(extraEnv).c_str()));
-        Link link(fds[1], ackFds[0]);
+        Link link(fds[1], ackFds[0], fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0));
         body(link);
         link.report("end");
         _exit(0);
@@ -82,21 +87,36 @@ void PtyChild::readTerminal(int timeoutMs) {
     }
 }
 
+bool PtyChild::readTerminalOnce(int timeoutMs) {
+    pollfd fd{master_, POLLIN, 0};
+    char buffer[4096];
+    if (timeoutMs <= 0 || poll(&fd, 1, timeoutMs) <= 0) return false;
+    const ssize_t n = read(master_, buffer, sizeof buffer);
+    if (n <= 0) return false;
+    output_.append(buffer, static_cast<std::size_t>(n));
+    return true;
+}
+
 std::string PtyChild::nextReport() {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::milliseconds(kReportTimeoutMs);
     for (;;) {
-        const auto newline = pending_.find('\n');
-        if (newline != std::string::npos) {
-            std::string line = pending_.substr(0, newline);
-            pending_.erase(0, newline + 1);
-            readTerminal(kSettleMs);
-            const char ack = 1;
-            [[maybe_unused]] ssize_t n = write(acks_, &ack, 1);
-            return line;
-        }
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+        const auto newline = pending_.find('\n');
+        if (newline != std::string::npos) {
+            // The report is in; the terminal output before it is complete with the marker.
+            const auto marker = output_.find(kReportMarker);
+            if (marker != std::string::npos || !readTerminalOnce(static_cast<int>(left))) {
+                if (marker != std::string::npos) output_.erase(marker, kReportMarker.size());
+                std::string line = pending_.substr(0, newline);
+                pending_.erase(0, newline + 1);
+                const char ack = 1;
+                [[maybe_unused]] ssize_t n = write(acks_, &ack, 1);
+                return line;
+            }
+            continue;
+        }
         if (left <= 0) return "";
         // Keep the terminal drained, or a child writing a large frame would block.
         pollfd fds[2] = {{reports_, POLLIN, 0}, {master_, POLLIN, 0}};
