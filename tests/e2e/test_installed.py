@@ -9,7 +9,7 @@ import subprocess
 import tempfile
 import unittest
 
-from tmux_harness import Pane
+from tmux_harness import SLOW_TIMEOUT, Pane
 
 BUILD_DIR = os.environ.get("SUITE_BUILD_DIR", "")
 HINT = "Select with ↑↓ Keys & [ENTER], or Type NUMBER of Choice.  Press [F1] for HELP"
@@ -98,11 +98,11 @@ class InstalledTest(unittest.TestCase):
         with Pane([self.program("mirlant")], cwd=self.dir) as pane:
             pane.wait_for_text(HINT)
             pane.send_text("2")
-            pane.wait_for_text("WELCOME", timeout=15)
+            pane.wait_for_text("WELCOME", timeout=SLOW_TIMEOUT)
             pane.send_text("q")
             pane.wait_for_text("QUIT TUTORIAL NOW?")
             pane.send_keys("Enter")
-            pane.wait_for_text(HINT, timeout=15)
+            pane.wait_for_text(HINT, timeout=SLOW_TIMEOUT)
             pane.send_text("1")
             for answer in ANSWERS.split(","):
                 pane.wait_for_text("Press [F1] for Help with choices")

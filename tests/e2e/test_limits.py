@@ -17,7 +17,7 @@ HINT = test_mirlant.HINT
 BIN = os.environ.get("SUITE_BIN_DIR", "")
 VANTO = os.path.join(BIN, "vanto")
 ANSWERS = "1,1,3,2,4,1,100,1,2"
-SLOW = 15.0
+SLOW = test_mirlant.SLOW_TIMEOUT
 
 
 class Limits(test_mirlant.MirlantTest):

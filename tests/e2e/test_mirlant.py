@@ -11,7 +11,7 @@ import tempfile
 import time
 import unittest
 
-from tmux_harness import Pane, copy_mirlant_data
+from tmux_harness import SLOW_TIMEOUT, Pane, copy_mirlant_data
 
 MIRLANT = os.environ.get("MIRLANT", "")
 
@@ -160,7 +160,7 @@ class MainMenu(MirlantTest):
         pane.send_text("2")
         screen = pane.wait_for(
             lambda s: any("PLANTED TUTORIAL" in row or "WELCOME TO MIRLANT's TUTORIAL" in row
-                          for row in s), timeout=15.0, what="a tutorial")
+                          for row in s), timeout=SLOW_TIMEOUT, what="a tutorial")
         self.assertFalse(os.path.exists(os.path.join(self.dir, "planted-ran")),
                          "the planted tutorial ran:\n" + "\n".join(screen))
 
@@ -282,7 +282,7 @@ class Session(SessionSteps):
         after = time.localtime()
         expected = [printed_report(rows, when).encode("cp437") for when in (before, after)]
         # The spooler hands the job to its queue a moment after mirlant has sent it.
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + 30
         printed = b""
         while printed not in expected and time.monotonic() < deadline:
             time.sleep(0.1)

@@ -7,15 +7,13 @@ import tempfile
 import time
 import unittest
 
-from tmux_harness import Pane, copy_mirlant_data
+from tmux_harness import SLOW_TIMEOUT as SLOW, Pane, copy_mirlant_data
 
 ORNEX = os.environ.get("ORNEX", "")
 MIRLANT = os.environ.get("MIRLANT", "")
 
 PROMPT = "Press [ENTER] to proceed to the next step, or [Q] to quit"
 MENU_HINT = "Select with ↑↓ Keys & [ENTER], or Type NUMBER of Choice.  Press [F1] for HELP"
-# Timeouts leave room for the opening and closing effects (20 ms a step) and the tones.
-SLOW = 15.0
 
 # What each step shows once it waits, and the keys that finish it.
 WALK = [
@@ -64,15 +62,19 @@ def attributes(pane):
     return [[(c.ch, c.pc_attribute()) for c in row] for row in pane.cells()]
 
 
-def settled(pane):
-    """The screen's cells once two captures a moment apart agree."""
-    previous = attributes(pane)
-    while True:
-        time.sleep(0.2)
+def settled(pane, quiet=1.0):
+    """The screen's cells once they have stayed the same for quiet seconds: one pause of a
+    busy machine in the middle of an effect must not pass for the finished screen."""
+    deadline = time.monotonic() + SLOW
+    previous, since = attributes(pane), time.monotonic()
+    while time.monotonic() - since < quiet:
+        if time.monotonic() > deadline:
+            raise AssertionError("the screen never settled; screen:\n" + "\n".join(pane.screen()))
+        time.sleep(0.1)
         current = attributes(pane)
-        if current == previous:
-            return current
-        previous = current
+        if current != previous:
+            previous, since = current, time.monotonic()
+    return previous
 
 
 class FromTheShell(unittest.TestCase):

@@ -27,7 +27,11 @@ import subprocess
 import tempfile
 import time
 
-DEFAULT_TIMEOUT = 5.0
+# A wait ends as soon as its condition holds, so its limit costs nothing when the test passes;
+# it is wide because the sanitized programs, run beside the whole suite on a busy machine, can
+# take seconds to draw a screen. SLOW_TIMEOUT is for the steps with opening effects and tones.
+DEFAULT_TIMEOUT = 30.0
+SLOW_TIMEOUT = 60.0
 POLL_SECONDS = 0.02
 
 BEFORE_LINES = ["e2e: the terminal before the program", "e2e: second line, then the prompt"]

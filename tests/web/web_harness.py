@@ -20,8 +20,9 @@ ROOT = os.path.dirname(os.path.dirname(HERE))
 SITE = os.environ.get("SUITE_SITE_DIR", os.path.join(ROOT, "build-web", "site"))
 CHROMIUM = "/usr/bin/chromium"
 CHROMEDRIVER = "/usr/bin/chromedriver"
-# Room for the opening effects (20 ms a step) and the tones.
-SLOW = 15.0
+# Room for the opening effects (20 ms a step) and the tones, and for a browser that shares a
+# busy machine with the whole suite; a wait ends as soon as its condition holds.
+SLOW = 60.0
 
 # The PC's sixteen colours by attribute colour number (blue 1, red 4).
 PC_COLOURS = ["#000000", "#0000aa", "#00aa00", "#00aaaa", "#aa0000", "#aa00aa", "#aa5500",

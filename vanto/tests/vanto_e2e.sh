@@ -23,12 +23,13 @@ shows() { tm capture-pane -p -t "$session" | grep -qF -- "$1"; }
 running() { ! shows "EXIT=" || fail "the program ended"; }
 showing() { running && shows "$1"; }
 hidden() { running && ! shows "$1"; }
-# poll CONDITION...: wait until the condition holds, for at most about five seconds.
+# poll CONDITION...: wait until the condition holds, for at most about thirty seconds (the
+# sanitized program beside the whole suite can take seconds to draw a screen).
 poll() {
     i=0
     while ! "$@"; do
         i=$((i + 1))
-        [ "$i" -lt 50 ] || fail "timed out waiting until: $*"
+        [ "$i" -lt 300 ] || fail "timed out waiting until: $*"
         sleep 0.1
     done
 }
