@@ -12,11 +12,13 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "platform/printer_choice.hpp"
 #include "spooler/private_spooler.hpp"
 #include "tests/support/files.hpp"
+#include "tests/support/returned_within.hpp"
 #include "tests/support/scratch_dir.hpp"
 
 namespace platform {
@@ -70,25 +72,25 @@ TEST(SilentSpooler, IsOffLineWithinTheAnswerTime) {
     ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     ASSERT_EQ(::listen(listener, 16), 0);
     ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length), 0);
-    const char* previous = std::getenv("CUPS_SERVER");
-    const std::string saved = previous != nullptr ? previous : "";
-    ::setenv("CUPS_SERVER", ("127.0.0.1:" + std::to_string(ntohs(address.sin_port))).c_str(), 1);
-    cupsSetServer(nullptr);
-
-    SpoolerPort port("lab", 0.5);
-    const auto start = std::chrono::steady_clock::now();
-    EXPECT_EQ(port.status(), kPrinterIoError);
-    EXPECT_FALSE(port.write("text"));
-    // A bound far above the answer time and far below the library's own minute.
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
-
-    if (previous != nullptr) {
-        ::setenv("CUPS_SERVER", saved.c_str(), 1);
-    } else {
-        ::unsetenv("CUPS_SERVER");
-    }
-    cupsSetServer(nullptr);
+    const std::string server = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    struct Outcome {
+        std::uint8_t status;
+        bool written;
+    };
+    // Asked in a child process, under a bound far above the answer time and far below the
+    // library's own minute.
+    const std::optional<Outcome> outcome =
+        support::returnedWithin(std::chrono::seconds(15), [&server] {
+            ::setenv("CUPS_SERVER", server.c_str(), 1);
+            cupsSetServer(nullptr);
+            SpoolerPort port("lab", 0.5);
+            const std::uint8_t status = port.status();
+            return Outcome{status, port.write("text")};
+        });
     ::close(listener);
+    ASSERT_TRUE(outcome) << "the spooler was still being asked after 15 s";
+    EXPECT_EQ(outcome->status, kPrinterIoError);
+    EXPECT_FALSE(outcome->written);
 }
 
 class SpoolerPortTest : public ::testing::Test {
