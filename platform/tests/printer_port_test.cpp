@@ -9,11 +9,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <optional>
 
 #include "tests/support/fifo_reader.hpp"
 #include "tests/support/files.hpp"
+#include "tests/support/returned_within.hpp"
 #include "tests/support/scratch_dir.hpp"
 
 namespace platform {
@@ -160,17 +163,29 @@ TEST_F(PrintFileTest, PipeWithoutAReaderIsOffLineAtOnce) {
 }
 
 // A reader that has the pipe open but never reads: once the pipe is full the write takes
-// nothing more, and it fails instead of holding the program for ever.
+// nothing more, and it fails instead of holding the program for ever. The write runs in a child
+// process under a limit, so that one that does wait for ever fails the test.
 TEST_F(PrintFileTest, AWriteThatStallsFailsAfterTheStallTime) {
     const fs::path pipe = dir_.path() / "out.prn";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
     const int stalledReader = ::open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(stalledReader, 0);
-    PrintFile port(pipe.string(), PrintFileOrigin::Named, 50);
-    ASSERT_EQ(port.status(), kPrinterReady);
-    EXPECT_FALSE(port.write(std::string(1'000'000, 'x')));
-    EXPECT_EQ(errno, ETIMEDOUT);
+    struct Outcome {
+        std::uint8_t status;
+        bool written;
+        int error;
+    };
+    const std::optional<Outcome> outcome = support::returnedWithin(std::chrono::seconds(5), [&] {
+        PrintFile port(pipe.string(), PrintFileOrigin::Named, 50);
+        const std::uint8_t status = port.status();
+        const bool written = port.write(std::string(1'000'000, 'x'));
+        return Outcome{status, written, errno};
+    });
     ::close(stalledReader);
+    ASSERT_TRUE(outcome) << "the write was still waiting after 5 s";
+    EXPECT_EQ(outcome->status, kPrinterReady);
+    EXPECT_FALSE(outcome->written);
+    EXPECT_EQ(outcome->error, ETIMEDOUT);
 }
 
 TEST_F(PrintFileTest, PipeWithAReaderGetsEveryByteOfWritesLargerThanThePipe) {
