@@ -19,9 +19,12 @@ using namespace screen;
 
 class VantoScenario : public ::testing::Test {
   protected:
-    // Runs the program with the given print file until it quits or the keys run out.
+    // Runs the program with the given print file, or printer, until it quits or the keys run out.
     std::optional<int> run(const std::string& printFile = "vanto.prn") {
         platform::PrintFile printer(printFile);
+        return run(printer);
+    }
+    std::optional<int> run(platform::PrinterPort& printer) {
         return s_.run([&printer](Screen& scr) { return runVanto(scr, printer); });
     }
     void keys(std::initializer_list<KeyCode> k) { s_.backend.pushKeys(k); }
@@ -224,6 +227,31 @@ TEST_F(VantoScenario, EscAtTheFailureMessageAbandonsTheRestOfTheRun) {
     keys({kF10, kEsc});
     keys({' '});  // the "Finished Processing" prompt
     EXPECT_EQ(run("/dev/full"), std::nullopt);
+    EXPECT_EQ(s_.backend.bells(), 1);
+    EXPECT_EQ(tonesOf(800, 6), 1);
+    EXPECT_EQ(s_.ch(8, 2), 0xC9);  // back in the lottery sub-menu
+}
+
+// A queue lost while printing: ready when asked, then every piece and the end of the job fail.
+struct LostQueue : platform::PrinterPort {
+    std::uint8_t status() override { return platform::kPrinterReady; }
+    bool write(std::string_view) override {
+        ++writes;
+        return false;
+    }
+    bool endJob() override { return false; }
+    int writes = 0;
+};
+
+// ESC at the first failure message abandons the job's end too: the run asks for no more keys.
+TEST_F(VantoScenario, EscAtTheFailureMessageAlsoAbandonsTheEndOfTheJob) {
+    LostQueue queue;
+    keys({'5', '2'});
+    text("1\r2\r4");
+    keys({kF10, kEsc});
+    keys({' '});  // the "Finished Processing" prompt
+    EXPECT_EQ(run(queue), std::nullopt);
+    EXPECT_EQ(queue.writes, 1);
     EXPECT_EQ(s_.backend.bells(), 1);
     EXPECT_EQ(tonesOf(800, 6), 1);
     EXPECT_EQ(s_.ch(8, 2), 0xC9);  // back in the lottery sub-menu
