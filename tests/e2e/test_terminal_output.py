@@ -20,7 +20,8 @@ import pyte.graphics  # noqa: E402
 
 PROBE = os.environ.get("TERM_PROBE", "")
 TERMS = ["xterm-256color", "tmux-256color", "screen", "linux", "vt100"]
-TIMEOUT = 5.0
+# Waits end as soon as the screen is there; wide for a sanitized probe on a busy machine.
+TIMEOUT = 30.0
 
 # pyte 0.8 names the bright foregrounds (90-97) like the normal ones, and has no blink: here
 # blink is kept in the strikethrough flag, which the programs never use.

@@ -208,7 +208,11 @@ class Completion(unittest.TestCase):
             folder = os.path.join(self.root, "usr/share/zsh/vendor-completions")
             os.write(fd, f"PS1='ready> '; fpath=({folder} $fpath); autoload -U compinit; "
                          "compinit -u -D; echo set''up\n".encode())
-            read_until(fd, b"setup")
+            # The new prompt must be read too, or it would come with the echo of the line below
+            # and pass for the prompt after the listing.
+            setup = read_until(fd, b"setup")
+            if b"ready> " not in setup[setup.find(b"setup"):]:
+                read_until(fd, b"ready> ")
             os.write(fd, line.encode() + b"\t\t")
             # The listing ends where zsh shows the prompt and the line again.
             return read_until(fd, b"ready> " + line.encode()).decode(errors="replace")
@@ -218,7 +222,7 @@ class Completion(unittest.TestCase):
             os.close(fd)
 
 
-def read_until(fd, text, timeout=10.0):
+def read_until(fd, text, timeout=30.0):
     out = b""
     end = time.monotonic() + timeout
     while text not in out and time.monotonic() < end:
