@@ -8,10 +8,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 
 #include "pty_child.hpp"
+#include "screen/esc_prefix.hpp"
+#include "screen/terminal/mouse_report.hpp"
 #include "screen/terminal/terminal_program.hpp"
 
 namespace screen {
@@ -161,6 +165,19 @@ TEST(NcursesBackend, DecodesKeysIntoPcKeyCodes) {
     }
 }
 
+// Types the pieces gapUs apart; false when the machine was so busy that the whole took limitMs
+// or longer, after which the back end rightly stops waiting for the rest.
+bool typedWithin(const PtyChild& child, std::initializer_list<const char*> pieces, useconds_t gapUs,
+                 int limitMs) {
+    const auto start = std::chrono::steady_clock::now();
+    for (const char* piece : pieces) {
+        if (piece != *pieces.begin()) usleep(gapUs);
+        child.type(piece);
+    }
+    return std::chrono::steady_clock::now() - start < std::chrono::milliseconds(limitMs);
+}
+constexpr const char* kTooBusy = "the machine typed the pieces too far apart to judge";
+
 // ncurses decodes a sequence that arrives whole; one that arrives in pieces, and ESC alone, are
 // decided by the back end itself.
 TEST(NcursesBackend, TimedReadsAndTheEscDecision) {
@@ -172,9 +189,7 @@ TEST(NcursesBackend, TimedReadsAndTheEscDecision) {
     });
     ASSERT_EQ(child.nextReport(), "open");
     EXPECT_EQ(child.nextReport(), "none");
-    child.type("\033O");
-    usleep(2000);
-    child.type("A");
+    if (!typedWithin(child, {"\033O", "A"}, 2000, kEscDelayMs)) GTEST_SKIP() << kTooBusy;
     EXPECT_EQ(child.nextReport(), std::to_string(kUp));
     child.type("\033\033OB");  // ESC, then Down (what tmux sends for Escape and Down)
     EXPECT_EQ(child.nextReport(), std::to_string(kEsc));
@@ -215,14 +230,12 @@ TEST(NcursesBackend, MouseReportsAreNeverTakenForKeys) {
         EXPECT_EQ(child.nextReport(), "release 4 9");
         EXPECT_EQ(child.nextReport(), "49");
         // Split after the start and inside a number, each piece later than the ESC delay.
-        for (const char* piece : {"\033[<", "64;1", "2;7", "M"}) {
-            child.type(piece);
-            usleep(60000);
+        if (!typedWithin(child, {"\033[<", "64;1", "2;7", "M"}, 60000, kMouseReportDelayMs)) {
+            GTEST_SKIP() << kTooBusy;
         }
         EXPECT_EQ(child.nextReport(), "wheelup 6 11");
-        child.type("\033");
-        usleep(2000);
-        child.type("[<65;3;3M2");
+        if (!typedWithin(child, {"\033", "[<65;3;3M2"}, 2000, kEscDelayMs))
+            GTEST_SKIP() << kTooBusy;
         EXPECT_EQ(child.nextReport(), "wheeldown 2 2");
         EXPECT_EQ(child.nextReport(), "50");
         child.type("\033[M !\"3");
