@@ -486,10 +486,21 @@ class NcursesBackend final : public Backend {
             // the next key.
             if (std::optional<Event> resized = caughtUp()) return resized;
             const std::int64_t left = std::max<std::int64_t>(0, deadline - nowMs());
-            wtimeout(stdscr, timeoutMs < 0 ? -1 : static_cast<int>(left));
+            // First what ncurses holds or the terminal has sent; only with nothing there, a
+            // wait that a new size or a stop also ends, however late before the wait it comes.
+            wtimeout(stdscr, 0);
             wint_t ch = 0;
             errno = 0;
-            const int kind = wget_wch(stdscr, &ch);
+            int kind = wget_wch(stdscr, &ch);
+            if (kind == ERR && errno != EINTR && !inputEnded()) {
+                if (!awaitInput(timeoutMs < 0 ? -1 : static_cast<int>(left))) {
+                    if (timeoutMs >= 0 && nowMs() >= deadline) return std::nullopt;
+                    continue;
+                }
+                wtimeout(stdscr, timeoutMs < 0 ? -1 : static_cast<int>(left));
+                errno = 0;
+                kind = wget_wch(stdscr, &ch);
+            }
             if (kind == ERR) {
                 if (errno == EINTR) continue;
                 if (timeoutMs >= 0 && !inputEnded()) return std::nullopt;
@@ -532,6 +543,25 @@ class NcursesBackend final : public Backend {
     }
 
     // A timed read that ends empty is the time running out, unless the terminal has hung up.
+    // Waits for input with SIGWINCH and SIGTSTP blocked but during the wait itself, so that one
+    // that comes after the last look ends the wait instead of waiting for the next key. False
+    // when a signal or the time ended it.
+    static bool awaitInput(int timeoutMs) {
+        sigset_t blocked, previous;
+        sigemptyset(&blocked);
+        sigaddset(&blocked, SIGWINCH);
+        sigaddset(&blocked, SIGTSTP);
+        pthread_sigmask(SIG_BLOCK, &blocked, &previous);
+        bool ready = false;
+        if (gResized == 0 && gResumed == 0) {
+            pollfd input{STDIN_FILENO, POLLIN, 0};
+            const timespec limit{timeoutMs / 1000, (timeoutMs % 1000) * 1'000'000L};
+            ready = ppoll(&input, 1, timeoutMs < 0 ? nullptr : &limit, &previous) > 0;
+        }
+        pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+        return ready;
+    }
+
     static bool inputEnded() {
         pollfd input{STDIN_FILENO, POLLIN, 0};
         return poll(&input, 1, 0) > 0 && (input.revents & (POLLHUP | POLLERR | POLLNVAL)) != 0;
