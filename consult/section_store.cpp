@@ -76,11 +76,15 @@ StoreResult SectionStore::load(const std::filesystem::path& path, bool withIndex
     if (file_ == nullptr) return fail(StoreError::CannotOpen);
     if (!withIndex) return loadText(false, false, {}, {});
 
-    TextCheck check;
-    if (!checkText(file_, check)) return fail(StoreError::CannotOpen);
     std::filesystem::path indexPath = path;
     indexPath.replace_extension(".inx");
-    if (indexIsCurrent(path, indexPath)) {
+    const bool current = indexIsCurrent(path, indexPath);
+    const bool writeIndex = canWriteBeside(indexPath);
+    // The text's size and hash are read only where an index is checked against them or written
+    // with them.
+    TextCheck check;
+    if ((current || writeIndex) && !checkText(file_, check)) return fail(StoreError::CannotOpen);
+    if (current) {
         switch (readIndexFile(indexPath, capacity_, width_, check, rows_)) {
             case IndexRead::Sound:
                 return finishLoad(true);
@@ -92,7 +96,7 @@ StoreResult SectionStore::load(const std::filesystem::path& path, bool withIndex
                 break;
         }
     }
-    return loadText(true, canWriteBeside(indexPath), indexPath, check);
+    return loadText(true, writeIndex, indexPath, check);
 }
 
 StoreResult SectionStore::loadText(bool indexed, bool writeIndex,

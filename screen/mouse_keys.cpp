@@ -25,7 +25,7 @@ constexpr int kLongestName = 8;
 std::optional<KeyCode> hintKeyAt(const Screen& screen, const Window& line,
                                  const MouseEvent& click) {
     const Rect& area = line.outer();
-    if (click.row < area.top || click.row >= area.top + area.rows || !line.isOpen()) {
+    if (click.row < area.top || click.row > area.bottom() || !line.isOpen()) {
         return std::nullopt;
     }
     const auto at = [&screen, &click](int col) { return screen.cells().at(click.row, col).ch; };

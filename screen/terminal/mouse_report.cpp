@@ -91,8 +91,7 @@ std::optional<MouseEvent> MouseReport::event(int originRow, int originCol) const
     }
     event.row = raw->row - 1 - originRow;
     event.col = raw->col - 1 - originCol;
-    const bool inside = event.row >= 0 && event.row < kRows && event.col >= 0 && event.col < kCols;
-    if (!inside) {
+    if (!CellBuffer::inside(event.row, event.col)) {
         if (event.button != MouseButton::None || event.action == MouseAction::Release) {
             return std::nullopt;
         }

@@ -127,14 +127,14 @@ constexpr int kVersionTimeoutMs = 150;
 // where the terminal itself answers that it is one known to repeat it. JetBrains' terminal
 // (TERMINAL_EMULATOR) calls itself xterm but ignores rep altogether.
 void allowForRepeats(TerminalCaps& caps) {
-    caps.repeatsMultibyte = caps.repeatChar.present() && !environmentHas("TMUX") &&
-                            !environmentHas("STY") &&
-                            repeatsMultibyteCharacters(
-                                askTerminalVersion(STDIN_FILENO, STDOUT_FILENO, kVersionTimeoutMs));
     const char* emulator = std::getenv("TERMINAL_EMULATOR");
     if (emulator != nullptr && std::string_view(emulator).starts_with("JetBrains")) {
         caps.repeatChar = ParamCap();
     }
+    caps.repeatsMultibyte = caps.repeatChar.present() && !environmentHas("TMUX") &&
+                            !environmentHas("STY") &&
+                            repeatsMultibyteCharacters(
+                                askTerminalVersion(STDIN_FILENO, STDOUT_FILENO, kVersionTimeoutMs));
 }
 
 // Write all of it, however the terminal takes it; safe inside a signal handler. A terminal that
