@@ -70,14 +70,19 @@ void SectionStore::clearRows() {
     currentFirst_ = currentCount_ = currentMaxLength_ = 0;
 }
 
+std::filesystem::path indexPathFor(const std::filesystem::path& text) {
+    std::filesystem::path index = text;
+    index.replace_extension(".inx");
+    return index;
+}
+
 StoreResult SectionStore::load(const std::filesystem::path& path, bool withIndex) {
     clearRows();
     file_ = openRegularFile(path);
     if (file_ == nullptr) return fail(StoreError::CannotOpen);
     if (!withIndex) return loadText(false, false, {}, {});
 
-    std::filesystem::path indexPath = path;
-    indexPath.replace_extension(".inx");
+    const std::filesystem::path indexPath = indexPathFor(path);
     const bool current = indexIsCurrent(path, indexPath);
     const bool writeIndex = canWriteBeside(indexPath);
     // The text's size and hash are read only where an index is checked against them or written

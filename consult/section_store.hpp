@@ -113,6 +113,9 @@ class SectionStore {
 // the store stays empty.
 StoreResult loadRecommendationText(SectionStore& store, const std::filesystem::path& path);
 
+// The index file of a recommendation text: its path with the extension replaced by ".inx".
+std::filesystem::path indexPathFor(const std::filesystem::path& text);
+
 // Loads a section text file without any index (the help text).
 StoreResult loadSectionText(SectionStore& store, const std::filesystem::path& path);
 

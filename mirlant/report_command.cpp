@@ -103,7 +103,8 @@ int runReportCommand(const ReportCommand& command, const platform::ProgramUsage&
         const consult::LoadFailureText failure = consult::loadFailureText(outcome.load);
         const std::string file =
             outcome.load.file == consult::StoreFile::Index
-                ? "write the index mirlant.inx beside " + command.textFile.string()
+                ? "write the index " + consult::indexPathFor(command.textFile).filename().string() +
+                      " beside " + command.textFile.string()
                 : "read " + command.textFile.string();
         err << "mirlant: " << (failure.what.empty() ? "cannot " + file : std::string(failure.what))
             << '\n';

@@ -14,8 +14,7 @@ int main(int argc, char** argv) {
     }
     consult::SectionStore store(consult::kRecommendationCapacity, consult::kRecommendationWidth);
     const std::filesystem::path text = argv[1];
-    std::filesystem::path index = text;
-    index.replace_extension(".inx");
+    const std::filesystem::path index = consult::indexPathFor(text);
     const consult::StoreResult loaded = consult::loadRecommendationText(store, text);
     if (!loaded || !std::filesystem::exists(index)) {
         std::fprintf(stderr, "write_index: %s could not be indexed (error %d)\n", argv[1],
